@@ -1,0 +1,37 @@
+#pragma once
+// Finding and reading asset files through search paths ("res/" for the
+// game), and the per-user writable folder. Missing files answer nothing,
+// never throw.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils& getInstance();
+
+    void addSearchPath(const std::string& path, bool front = false);
+    void setSearchPaths(std::vector<std::string> paths);
+    const std::vector<std::string>& getSearchPaths() const;
+    // Full path of the first match through the search paths (an absolute or
+    // existing relative path is taken as it is); empty when not found.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+    std::optional<std::string> getStringFromFile(const std::string& name) const;
+    std::optional<std::vector<uint8_t>> getDataFromFile(const std::string& name) const;
+
+    // Per-user data folder (XDG data home + "/plimbo/"), created on demand;
+    // ends with '/'. Overridable for tests and tools.
+    std::string getWritablePath() const;
+    void setWritablePath(std::string path);
+
+private:
+    FileUtils();
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+}  // namespace engine
