@@ -5,6 +5,7 @@
 // asks which back end is there.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/core/DrawList.h"
 #include "engine/core/Geometry.h"
@@ -67,13 +68,20 @@ public:
 
     InputDispatcher& getInputDispatcher();
 
-    // Tests and headless tools start from a clean state: no scene, clock 0.
+    // Tests and headless tools start from a clean state: no scene, clock 0,
+    // default view, no scheduled callbacks or running actions anywhere.
     void reset();
+
+    ~Director();
 
 private:
     Director();
+    void advanceTransition(float dt);
+    void swapScenes();
+    void finishTransition();
+    void updateComponents(float dt);
     struct State;
-    State* state_;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace engine

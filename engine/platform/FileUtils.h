@@ -2,6 +2,12 @@
 // Finding and reading asset files through search paths ("res/" for the
 // game), and the per-user writable folder. Missing files answer nothing,
 // never throw.
+//
+// A relative search path is tried against the current working directory
+// first and then against the folder of the running program, so "res/"
+// beside the executable is found whatever directory the game starts in.
+// Names are tried through every search path in order, then as they stand;
+// an absolute name is only checked for existence. Game thread only.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,12 +32,20 @@ public:
     // Per-user data folder (XDG data home + "/plimbo/"), created on demand;
     // ends with '/'. Overridable for tests and tools.
     std::string getWritablePath() const;
+    // Override for tests and tools; an empty path restores the default. The
+    // override wins over $PLIMBO_DATA_DIR, which wins over $XDG_DATA_HOME,
+    // which wins over ~/.local/share.
     void setWritablePath(std::string path);
+
+    // Folder of the running program (from /proc/self/exe), ends with '/';
+    // empty when it cannot be read.
+    const std::string& getExecutableDir() const;
 
 private:
     FileUtils();
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    std::string executableDir_;
 };
 
 }  // namespace engine

@@ -24,7 +24,8 @@ LogState& state() {
 }
 
 // A sink that logs from inside itself would wait on its own lock; such
-// nested lines go straight to stderr instead.
+// nested lines go straight to stderr instead. A sink must not replace the
+// sink.
 thread_local bool tInsideSink = false;
 
 void writeStderr(std::string_view line) {
@@ -47,17 +48,29 @@ void logLine(std::string_view line) {
         writeStderr(line);
         return;
     }
-    tInsideSink = true;
+    struct SinkScope {
+        SinkScope() { tInsideSink = true; }
+        ~SinkScope() { tInsideSink = false; }
+    } scope;
     s.sink(line);
-    tInsideSink = false;
+}
+
+// Inside a sink this thread already holds the lock.
+bool firstTime(LogState& s, std::string_view key) {
+    if (s.onceKeys.find(key) != s.onceKeys.end()) return false;
+    s.onceKeys.emplace(key);
+    return true;
 }
 
 void logOnce(std::string_view key, std::string_view line) {
+    LogState& s = state();
+    if (tInsideSink) {
+        if (firstTime(s, key)) writeStderr(line);
+        return;
+    }
     {
-        LogState& s = state();
         std::lock_guard lock(s.mutex);
-        if (s.onceKeys.find(key) != s.onceKeys.end()) return;
-        s.onceKeys.emplace(key);
+        if (!firstTime(s, key)) return;
     }
     logLine(line);
 }
