@@ -188,7 +188,7 @@ void EaseAction::stop() {
 }
 
 void EaseAction::update(float t) {
-    inner_->update(t >= 1.f ? 1.f : applyEase(kind_, t));
+    inner_->update(applyEase(kind_, t));
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ Ptr<FiniteTimeAction> ActionFloat::reverse() const {
 void ActionFloat::update(float t) {
     if (!fn_) return;
     Ptr<ActionFloat> keep(this);  // the callback may stop this action
-    fn_(t >= 1.f ? to_ : from_ + (to_ - from_) * t);
+    fn_(t == 1.f ? to_ : from_ + (to_ - from_) * t);
 }
 
 }  // namespace engine

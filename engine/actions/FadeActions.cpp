@@ -24,7 +24,7 @@ void FadeTo::startWithTarget(Node* target) {
 
 void FadeTo::update(float t) {
     if (!target_) return;
-    if (t >= 1.f) {
+    if (t == 1.f) {
         target_->setOpacity(end_);
         return;
     }

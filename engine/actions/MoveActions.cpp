@@ -21,7 +21,7 @@ void MoveTo::startWithTarget(Node* target) {
 
 void MoveTo::update(float t) {
     if (!target_) return;
-    target_->setPosition(t >= 1.f ? end_ : start_ + (end_ - start_) * t);
+    target_->setPosition(t == 1.f ? end_ : start_ + (end_ - start_) * t);
 }
 
 Ptr<MoveBy> MoveBy::create(float duration, Vec2 delta) {
@@ -46,7 +46,7 @@ void MoveBy::startWithTarget(Node* target) {
 
 void MoveBy::update(float t) {
     if (!target_) return;
-    Vec2 offset = t >= 1.f ? delta_ : delta_ * t;
+    Vec2 offset = t == 1.f ? delta_ : delta_ * t;
     Vec2 now = target_->getPosition();
     target_->setPosition(x_.next(now.x, offset.x), y_.next(now.y, offset.y));
 }

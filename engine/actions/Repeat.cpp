@@ -55,14 +55,17 @@ void Repeat::stop() {
 void Repeat::update(float t) {
     const uint32_t run = runStamp();
     const double round = inner_->getDuration();
-    const double now = t >= 1.f ? getDuration() : static_cast<double>(t) * getDuration();
+    const double now = t == 1.f ? getDuration() : static_cast<double>(t) * getDuration();
     while (target_ && finishedRounds_ < times_) {
         if (!innerStarted_) {
             inner_->startWithTarget(target_);
             innerStarted_ = true;
         }
         const double roundEnd = round * (finishedRounds_ + 1);
-        const bool ended = t >= 1.f || round <= 0 || now + kActionTimeEpsilon >= roundEnd;
+        // The last round ends only at t = 1: an overshooting ease
+        // (back, elastic) must carry it past its end value and back.
+        const bool last = finishedRounds_ + 1 == times_;
+        const bool ended = t == 1.f || round <= 0 || (!last && now + kActionTimeEpsilon >= roundEnd);
         if (!ended) {
             inner_->update(static_cast<float>((now - (roundEnd - round)) / round));
             return;

@@ -27,7 +27,7 @@ void RotateTo::startWithTarget(Node* target) {
 
 void RotateTo::update(float t) {
     if (!target_) return;
-    target_->setRotation(t >= 1.f ? end_ : start_ + turn_ * t);
+    target_->setRotation(t == 1.f ? end_ : start_ + turn_ * t);
 }
 
 Ptr<RotateBy> RotateBy::create(float duration, float degrees) {
@@ -51,7 +51,7 @@ void RotateBy::startWithTarget(Node* target) {
 
 void RotateBy::update(float t) {
     if (!target_) return;
-    float offset = t >= 1.f ? angle_ : angle_ * t;
+    float offset = t == 1.f ? angle_ : angle_ * t;
     target_->setRotation(track_.next(target_->getRotation(), offset));
 }
 

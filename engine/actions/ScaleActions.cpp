@@ -27,7 +27,7 @@ void ScaleTo::startWithTarget(Node* target) {
 
 void ScaleTo::update(float t) {
     if (!target_) return;
-    if (t >= 1.f) {
+    if (t == 1.f) {
         target_->setScale(endX_, endY_);
         return;
     }
@@ -75,8 +75,8 @@ void ScaleBy::startWithTarget(Node* target) {
 
 void ScaleBy::update(float t) {
     if (!target_) return;
-    float fx = t >= 1.f ? factorX_ : 1.f + (factorX_ - 1.f) * t;
-    float fy = t >= 1.f ? factorY_ : 1.f + (factorY_ - 1.f) * t;
+    float fx = t == 1.f ? factorX_ : 1.f + (factorX_ - 1.f) * t;
+    float fy = t == 1.f ? factorY_ : 1.f + (factorY_ - 1.f) * t;
     target_->setScale(x_.next(target_->getScaleX(), fx), y_.next(target_->getScaleY(), fy));
 }
 

@@ -53,7 +53,7 @@ void Sequence::stop() {
 
 void Sequence::update(float t) {
     const uint32_t run = runStamp();
-    const double now = t >= 1.f ? getDuration() : static_cast<double>(t) * getDuration();
+    const double now = t == 1.f ? getDuration() : static_cast<double>(t) * getDuration();
     while (target_ && current_ < children_.size()) {
         FiniteTimeAction& child = *children_[current_];
         if (!currentStarted_) {
@@ -61,7 +61,11 @@ void Sequence::update(float t) {
             currentStarted_ = true;
         }
         const double end = ends_[current_];
-        const bool reached = t >= 1.f || child.getDuration() <= 0.f || now + kActionTimeEpsilon >= end;
+        // The last child ends only at t = 1, so an overshooting ease
+        // (back, elastic) carries it past its end value and back.
+        const bool last = current_ + 1 == children_.size();
+        const bool reached =
+            t == 1.f || child.getDuration() <= 0.f || (!last && now + kActionTimeEpsilon >= end);
         if (!reached) {
             const double begin = end - child.getDuration();
             child.update(static_cast<float>((now - begin) / child.getDuration()));

@@ -51,12 +51,16 @@ void Spawn::stop() {
 
 void Spawn::update(float t) {
     const uint32_t run = runStamp();
-    const double now = t >= 1.f ? getDuration() : static_cast<double>(t) * getDuration();
+    const double now = t == 1.f ? getDuration() : static_cast<double>(t) * getDuration();
     for (size_t i = 0; i < children_.size(); ++i) {
         if (!running_[i]) continue;
         FiniteTimeAction& child = *children_[i];
         const float duration = child.getDuration();
-        const bool ended = t >= 1.f || duration <= 0.f || now + kActionTimeEpsilon >= duration;
+        // The longest children end only at t = 1, so an overshooting ease
+        // (back, elastic) carries them past their end values and back.
+        const bool longest = duration >= getDuration();
+        const bool ended =
+            t == 1.f || duration <= 0.f || (!longest && now + kActionTimeEpsilon >= duration);
         child.update(ended ? 1.f : static_cast<float>(now / duration));
         if (runStamp() != run) return;  // a callback stopped or restarted this spawn
         if (ended) {

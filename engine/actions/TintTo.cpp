@@ -32,7 +32,7 @@ void TintTo::startWithTarget(Node* target) {
 
 void TintTo::update(float t) {
     if (!target_) return;
-    if (t >= 1.f) {
+    if (t == 1.f) {
         target_->setColor(end_);
         return;
     }

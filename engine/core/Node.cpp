@@ -221,11 +221,12 @@ Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorldTransfo
 
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
 
-Rect Node::getBoundingBox() const {
-    const Affine m = nodeToParentTransform();
-    const Vec2 corners[4] = {m.apply({0, 0}), m.apply({contentSize_.width, 0}),
-                             m.apply({contentSize_.width, contentSize_.height}),
-                             m.apply({0, contentSize_.height})};
+namespace {
+
+// Axis-aligned hull of a w x h rectangle under `m`.
+Rect hull(const Affine& m, Size size) {
+    const Vec2 corners[4] = {m.apply({0, 0}), m.apply({size.width, 0}), m.apply({size.width, size.height}),
+                             m.apply({0, size.height})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vec2& c : corners) {
         minX = std::min(minX, c.x);
@@ -234,6 +235,14 @@ Rect Node::getBoundingBox() const {
         maxY = std::max(maxY, c.y);
     }
     return Rect{{minX, minY}, {maxX - minX, maxY - minY}};
+}
+
+}  // namespace
+
+Rect Node::getBoundingBox() const { return hull(nodeToParentTransform(), contentSize_); }
+
+Rect Node::getBoundingBoxIn(const Node& space) const {
+    return hull(space.worldToNodeTransform() * nodeToWorldTransform(), contentSize_);
 }
 
 float Node::getWorldScaleX() const {

@@ -90,6 +90,8 @@ public:
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
     // Axis-aligned box of the content rect in the parent's space.
     Rect getBoundingBox() const;
+    // The same box measured in another node's space (e.g. the layout root).
+    Rect getBoundingBoxIn(const Node& space) const;
     // Scale on screen: product of the scales of this node and its ancestors.
     float getWorldScaleX() const;
     float getWorldScaleY() const;

@@ -82,12 +82,13 @@ SheetLoadResult SpriteFrameCache::addSpriteFramesWithFile(const std::string& she
         fail("not a JSON object");
         return result;
     }
-    auto frames = doc.FindMember("frames");
-    if (frames == doc.MemberEnd() || !frames->value.IsObject()) {
+    const rapidjson::Value& root = doc;  // const iterators: no ambiguous C++20 comparisons
+    auto frames = root.FindMember("frames");
+    if (frames == root.MemberEnd() || !frames->value.IsObject()) {
         fail("no \"frames\" object");
         return result;
     }
-    const std::string defaultTexture = stringMember(doc, "texture");
+    const std::string defaultTexture = stringMember(root, "texture");
     for (auto& m : frames->value.GetObject()) {
         const std::string name = m.name.GetString();
         ParsedFrame parsed = parseFrame(name, m.value, defaultTexture);

@@ -129,18 +129,23 @@ void writeValue(Writer& w, const SettingsStore::Value& value) {
 std::optional<SettingsStore::Value> readValue(Reader& r) {
     uint8_t tag = r.u8();
     if (!r.ok()) return std::nullopt;
+    // One named result (not a temporary per case): g++ 12 misreports the
+    // temporaries' destructors as freeing a non-heap object.
+    std::optional<SettingsStore::Value> value;
     switch (tag) {
-        case kInt: return SettingsStore::Value(static_cast<int64_t>(r.u64()));
+        case kInt: value.emplace(static_cast<int64_t>(r.u64())); break;
         case kBool: {
             uint8_t b = r.u8();
             if (b > 1) r.fail("boolean byte " + std::to_string(b));
-            return SettingsStore::Value(b == 1);
+            value.emplace(b == 1);
+            break;
         }
-        case kFloat: return SettingsStore::Value(std::bit_cast<float>(r.u32()));
-        case kString: return SettingsStore::Value(r.sized<std::string>("string"));
-        case kData: return SettingsStore::Value(r.sized<SettingsStore::Blob>("data"));
-        default: r.fail("unknown value type " + std::to_string(tag)); return std::nullopt;
+        case kFloat: value.emplace(std::bit_cast<float>(r.u32())); break;
+        case kString: value.emplace(std::in_place_type<std::string>, r.sized<std::string>("string")); break;
+        case kData: value.emplace(std::in_place_type<SettingsStore::Blob>, r.sized<SettingsStore::Blob>("data")); break;
+        default: r.fail("unknown value type " + std::to_string(tag)); break;
     }
+    return value;
 }
 
 std::string errnoText() {

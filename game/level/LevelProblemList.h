@@ -2,6 +2,7 @@
 // Collects the problems of one level file while it is read and checked.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/level/LevelProblem.h"

@@ -235,7 +235,7 @@ TEST_F(ActionTiming, CustomActionCopiesAndReverses) {
     Ptr<Node> a = Node::create();
     Ptr<Node> b = Node::create();
     a->runAction(arc->copy());
-    b->runAction(EaseAction::create(Ease::SineIn, ptr_cast<FiniteTimeAction>(arc->reverse())));
+    b->runAction(EaseAction::create(Ease::SineIn, arc->reverse()));
     stepActions(0.5f);
     EXPECT_NEAR(a->getPositionY(), 50.f, 1e-4f);
     stepActions(0.5f);
@@ -250,11 +250,11 @@ TEST_F(ActionTiming, ReversedSequenceReturnsToTheStart) {
                                   Spawn::create(MoveBy::create(0.3f, {0, 25}), ScaleBy::create(0.1f, 2.f)),
                                   FadeOut::create(0.1f), Hide::create());
     node->runAction(Sequence::create(there, there->reverse()));
-    stepActions(0.6f);
-    EXPECT_FALSE(node->isVisible());
-    EXPECT_EQ(node->getOpacity(), 0);
+    stepActions(0.55f);
+    EXPECT_EQ(node->getPosition(), Vec2(40, 25));
     EXPECT_EQ(node->getScale(), 2.f);
-    stepActions(0.6f);
+    EXPECT_LT(node->getOpacity(), 255);
+    stepActions(0.65f);
     EXPECT_EQ(node->getPosition(), Vec2(0, 0));
     EXPECT_EQ(node->getScale(), 1.f);
     EXPECT_EQ(node->getOpacity(), 255);

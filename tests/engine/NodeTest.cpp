@@ -88,6 +88,17 @@ TEST(NodeSpaces, BoundingBoxOfRotatedAnchoredNode) {
     EXPECT_NEAR(box.minY(), -30, 1e-3f);
     EXPECT_NEAR(box.size.width, 50, 1e-3f);
     EXPECT_NEAR(box.size.height, 100, 1e-3f);
+
+    // Measured from a scaled ancestor's parent (goal icon width in layout-root space).
+    Ptr<Node> root = Node::create(), panel = Node::create();
+    root->addChild(panel);
+    panel->setPosition(1000, 0);
+    panel->setScale(2);
+    panel->addChild(n);
+    const Rect inRoot = n->getBoundingBoxIn(*root);
+    EXPECT_NEAR(inRoot.minX(), 970, 1e-3f);
+    EXPECT_NEAR(inRoot.size.width, 100, 1e-3f);
+    EXPECT_NEAR(inRoot.size.height, 200, 1e-3f);
 }
 
 std::vector<std::string> namesInDrawOrder(const Node& parent) {
@@ -221,16 +232,6 @@ TEST(NodeLifetime, ChildOutlivingParentHasNoParent) {
     EXPECT_EQ(child->getParent(), nullptr);
 }
 
-// Adding an ancestor as a child would make a cycle that never frees.
-TEST(NodeTree, RefusesCycles) {
-    Ptr<Node> a = Node::create(), b = Node::create();
-    a->addChild(b);
-    b->addChild(a);
-    b->addChild(b);
-    EXPECT_EQ(a->getParent(), nullptr);
-    EXPECT_TRUE(b->getChildren().empty());
-}
-
 class Follow : public Component {
 public:
     Follow() : Component("FollowComponent") {}
@@ -334,6 +335,18 @@ TEST_F(NodeLifeCycle, HooksFollowTheRunningScene) {
     dialog->removeFromParent();
     EXPECT_EQ(log, (std::vector<std::string>{"button.exitStart", "dialog.exitStart", "button.exit", "dialog.exit"}));
     EXPECT_FALSE(dialog->isRunning());
+}
+
+// Adding an ancestor as a child would make a cycle that never frees; it is
+// refused with a log line.
+TEST_F(NodeLifeCycle, RefusesCycles) {
+    Ptr<Node> a = Node::create(), b = Node::create();
+    a->addChild(b);
+    b->addChild(a);
+    b->addChild(b);
+    EXPECT_EQ(a->getParent(), nullptr);
+    EXPECT_TRUE(b->getChildren().empty());
+    EXPECT_EQ(logs.size(), 2u);
 }
 
 // Level tear-down removes nodes with cleanup: their actions and callbacks
