@@ -78,4 +78,26 @@ TEST_F(EasedActions, WrapperRemapsProgressAndEndsExactly) {
     EXPECT_EQ(node->getPositionX(), 0.f);
 }
 
+// Back-out growth (the new jelly) must overshoot past 1 and settle on it:
+// a leaf, a spawn and a sequence that clamped t at 1 would stop short.
+TEST_F(EasedActions, OvershootingEasesCarryPastTheEndValue) {
+    Ptr<Node> leaf = Node::create();
+    Ptr<Node> spawned = Node::create();
+    Ptr<Node> sequenced = Node::create();
+    for (Node* n : {leaf.get(), spawned.get(), sequenced.get()}) n->setScale(0.f);
+    leaf->runAction(EaseAction::create(Ease::BackOut, ScaleTo::create(0.5f, 1.f)));
+    spawned->runAction(EaseAction::create(
+        Ease::BackOut, Spawn::create(ScaleTo::create(0.5f, 1.f), MoveTo::create(0.5f, {100, 0}))));
+    sequenced->runAction(EaseAction::create(
+        Ease::BackOut, Sequence::create(DelayTime::create(0.1f), ScaleTo::create(0.4f, 1.f))));
+    stepActions(0.35f);
+    EXPECT_GT(leaf->getScale(), 1.f);
+    EXPECT_GT(spawned->getScale(), 1.f);
+    EXPECT_GT(spawned->getPositionX(), 100.f);
+    EXPECT_GT(sequenced->getScale(), 1.f);
+    stepActions(0.15f);
+    for (Node* n : {leaf.get(), spawned.get(), sequenced.get()}) EXPECT_EQ(n->getScale(), 1.f);
+    EXPECT_EQ(spawned->getPositionX(), 100.f);
+}
+
 }  // namespace

@@ -1,0 +1,45 @@
+#include "game/level/ImageLibrary.h"
+
+#include <memory>
+
+ImageLibrary* ImageLibrary::_instance = nullptr;
+
+namespace {
+std::unique_ptr<ImageLibrary>& Owner() {
+    static std::unique_ptr<ImageLibrary> owner;
+    return owner;
+}
+}  // namespace
+
+ImageLibrary& ImageLibrary::getInstance() {
+    if (!_instance) {
+        Owner().reset(new ImageLibrary());
+        _instance = Owner().get();
+    }
+    return *_instance;
+}
+
+void ImageLibrary::cleanup() {
+    Owner().reset();
+    _instance = nullptr;
+}
+
+void ImageLibrary::init() {
+    if (IsInitialised()) return;
+    for (int colour = 1; colour <= 6; ++colour) {
+        solidColorSprites.push_back(
+            engine::Sprite::createWithSpriteFrameName("image/play/solidcolor" + std::to_string(colour) + ".png"));
+    }
+    boxGlowSprite = engine::Sprite::createWithSpriteFrameName("image/play/boxglow.png");
+    bubbleSprite = engine::Sprite::createWithSpriteFrameName("image/play/bubble.png");
+}
+
+void ImageLibrary::CopySprite(engine::Sprite* target, const engine::Sprite* templateSprite) {
+    if (!target || !templateSprite) return;
+    target->setSpriteFrame(templateSprite->getSpriteFrame());
+}
+
+engine::Sprite* ImageLibrary::GetSolidColorSprite(int colour) const {
+    if (colour < 0 || colour >= static_cast<int>(solidColorSprites.size())) return nullptr;
+    return solidColorSprites[static_cast<size_t>(colour)].get();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The catalogue of template sprites that board items copy their pictures
+// from. Items never load pictures themselves: they take over a template's
+// frame (CopySprite). Templates are never put into the scene.
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Sprite.h"
+
+class ImageLibrary {
+public:
+    // The instance, created empty on first use.
+    static ImageLibrary& getInstance();
+    // Destroys the instance; the next user gets a new, empty catalogue.
+    static void cleanup();
+    static ImageLibrary* _instance;
+
+    // Creates the templates once; a second call while filled does nothing.
+    void init();
+    bool IsInitialised() const { return !solidColorSprites.empty(); }
+
+    // The target shows the template's picture; position, scale, anchor,
+    // tint, visibility and drawing order stay.
+    static void CopySprite(engine::Sprite* target, const engine::Sprite* templateSprite);
+
+    // Cube picture of a colour index 0..5; none outside.
+    engine::Sprite* GetSolidColorSprite(int colour) const;
+
+    std::vector<engine::Ptr<engine::Sprite>> solidColorSprites;  // by colour
+    engine::Ptr<engine::Sprite> boxGlowSprite;
+    engine::Ptr<engine::Sprite> bubbleSprite;
+
+private:
+    ImageLibrary() = default;
+};

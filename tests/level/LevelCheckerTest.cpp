@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/level/LevelChecker.h"
+#include "LevelTestText.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the build's temporary space, removed afterwards.
+class LevelCheckerFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("plimbo_level_check_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const fs::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    fs::path folder_;
+};
+
+// Every level we ship must pass the checker the game ships (errors and warnings alike).
+TEST(LevelChecker, ShippedLevelsAreClean) {
+    const std::string folder = std::string(PLIMBO_SOURCE_DIR) + "/assets/res/level";
+    ASSERT_GE(LevelChecker::CollectLevelFiles(folder).size(), 10u);
+    std::ostringstream out;
+    EXPECT_EQ(LevelChecker(out).CheckPaths({folder}), 0) << out.str();
+    EXPECT_EQ(out.str().find("warning"), std::string::npos) << out.str();
+}
+
+// A broken file makes the command fail and names file, key path and fault on one line.
+TEST_F(LevelCheckerFolder, BrokenFileFailsWithItsMessage) {
+    Write("0001", leveltest::Level());
+    const std::string broken = Write("0002", leveltest::Level(R"("_Width":12)"));
+    std::ostringstream out;
+    EXPECT_EQ(LevelChecker(out).CheckPaths({folder_.string()}), 1);
+    EXPECT_NE(out.str().find(broken + ": error: _Width: is 12; a board has 1 to 9 columns\n"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("level check: 2 files, 1 error, 0 warnings\n"), std::string::npos) << out.str();
+}
+
+// Warnings are printed but do not fail the check.
+TEST_F(LevelCheckerFolder, WarningsDoNotFail) {
+    const std::string file = Write("level.json", leveltest::Level(R"("_Stars":[3,2,1])"));
+    std::ostringstream out;
+    EXPECT_EQ(LevelChecker(out).CheckPaths({file}), 0);
+    EXPECT_NE(out.str().find(file + ": warning: _Stars[1]: "), std::string::npos) << out.str();
+}
+
+// Only level files are walked: "0001" and "*.json", not notes or pictures.
+TEST_F(LevelCheckerFolder, WalksOnlyLevelFileNames) {
+    Write("0003", leveltest::Level());
+    Write("extra.json", leveltest::Level());
+    Write("README.md", "not a level");
+    Write("0004.png", "not a level");
+    fs::create_directories(folder_ / "more");
+    Write("more/0005", leveltest::Level());
+    const std::vector<std::string> files = LevelChecker::CollectLevelFiles(folder_.string());
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(fs::path(files[0]).filename(), "0003");
+    EXPECT_EQ(fs::path(files[1]).filename(), "extra.json");
+    EXPECT_EQ(fs::path(files[2]).filename(), "0005");
+}
+
+// A mistyped path or an empty folder must fail, not pass having checked nothing.
+TEST_F(LevelCheckerFolder, MissingPathsAndEmptyFoldersFail) {
+    const std::string missing = (folder_ / "nope").string();
+    std::ostringstream out;
+    EXPECT_EQ(LevelChecker(out).CheckPaths({missing}), 1);
+    EXPECT_NE(out.str().find(missing + ": error: no such file or folder"), std::string::npos) << out.str();
+
+    std::ostringstream empty;
+    EXPECT_EQ(LevelChecker(empty).CheckPaths({folder_.string()}), 1);
+    EXPECT_NE(empty.str().find("the folder holds no level files"), std::string::npos) << empty.str();
+
+    std::ostringstream none;
+    EXPECT_EQ(LevelChecker(none).CheckPaths({}), 1);
+}
+
+// A file that is not JSON reports where the text breaks.
+TEST_F(LevelCheckerFolder, NotJsonNamesLineAndColumn) {
+    const std::string file = Write("0009", "{\n\"_Width\": 3,\n\"_Height\": }\n");
+    std::ostringstream out;
+    EXPECT_EQ(LevelChecker(out).CheckPaths({file}), 1);
+    EXPECT_NE(out.str().find(file + ": error: not JSON at line 3, column 12: Invalid value."), std::string::npos)
+        << out.str();
+}
+
+}  // namespace
