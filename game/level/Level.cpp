@@ -93,7 +93,7 @@ void Level::StopRefillIfNeeded(ItemType kind, const Goal& goal) {
     if (IsSolidColorItemType(kind) || !IsKind(kind)) return;
     if (GetItemCountOnGrid(kind) + GetFlyingToGoal(kind) < goal.Count) return;
     refillStopped_[ItemTypeIndex(kind)] = true;
-    for (auto& [id, group] : groups_) group.StopItemGeneration(kind);
+    groups_.StopGenerationForItemType(kind);
 }
 
 bool Level::IsRefillStopped(ItemType kind) const {

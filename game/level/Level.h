@@ -8,7 +8,6 @@
 // built it (the level builder) and points back here.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@
 #include "game/board/ItemType.h"
 #include "game/level/Goal.h"
 #include "game/level/ILevelCounters.h"
-#include "game/level/ItemGroup.h"
+#include "game/level/ItemGroupMap.h"
 
 class Grid;
 class LevelBuilder;
@@ -34,8 +33,8 @@ public:
 
     void AddGoal(const Goal& goal) { goals_.push_back(goal); }
     std::vector<Goal>& get_Goals() { return goals_; }
-    void set_Groups(std::map<GroupId, ItemGroup> groups) { groups_ = std::move(groups); }
-    std::map<GroupId, ItemGroup>& get_Groups() { return groups_; }
+    void set_Groups(ItemGroupMap groups) { groups_ = std::move(groups); }
+    ItemGroupMap& get_Groups() { return groups_; }
 
     // No lower bound: the count mirrors creations and removals one for one.
     void IncreaseItemCountOnGrid(ItemType kind);
@@ -78,7 +77,7 @@ private:
     Grid* grid_ = nullptr;
     LevelBuilder* builder_ = nullptr;
     std::vector<Goal> goals_;
-    std::map<GroupId, ItemGroup> groups_;
+    ItemGroupMap groups_;
     std::array<int32_t, ItemTypeCount> itemCountOnGrid_{};
     std::array<int32_t, ItemTypeCount> flyingToGoal_{};
     std::array<bool, ItemTypeCount> refillStopped_{};
