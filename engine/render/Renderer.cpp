@@ -109,7 +109,7 @@ void Renderer::drawTextured(const DrawCommand& cmd, const ViewMapping& view) {
     if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0) {
         DrawCommand missing = cmd;
         missing.kind = DrawCommand::Kind::Placeholder;
-        missing.text = fileName(cmd.texturePath);
+        missing.text = cmd.texturePath;
         drawPlaceholder(missing, view);
         return;
     }
@@ -140,7 +140,8 @@ void Renderer::drawPlaceholder(const DrawCommand& cmd, const ViewMapping& view) 
     SDL_RenderDrawLineF(target_, c[1].x, c[1].y, c[3].x, c[3].y);
 
     const int pixels = std::max(kMinPlaceholderPixels, static_cast<int>(std::lround(kPlaceholderFontSize * view.getScaleY())));
-    drawTextInQuad(texts_.get(cmd.text, "", pixels), c, 0, withOpacity(kPlaceholderText, opacity), true);
+    // The file name without its folders: boxes are small, the log has the rest.
+    drawTextInQuad(texts_.get(fileName(cmd.text), "", pixels), c, 0, withOpacity(kPlaceholderText, opacity), true);
 }
 
 void Renderer::drawText(const DrawCommand& cmd, const ViewMapping& view) {

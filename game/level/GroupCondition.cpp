@@ -1,7 +1,15 @@
 #include "game/level/GroupCondition.h"
 
 #include <charconv>
+// g++ 12 with sanitizers reports a false maybe-uninitialized inside <regex>.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
+#else
+#include <regex>
+#endif
 
 GroupCondition::GroupCondition(std::string_view value) {
     if (!ParseValue(value, operator_, number_)) operator_.clear();

@@ -240,7 +240,8 @@ private:
             const ItemType type = GoalName::AsItemType(goal.name);
             if (type == ItemType::None) {
                 problems_.Warning(Path::Member(path, "_Name"),
-                                  Quoted(goal.name) + " names no goal kind; the goal is dropped");
+                                  (goal.name.empty() ? std::string("no name") : Quoted(goal.name) + " names no goal kind") +
+                                      "; the goal is dropped");
                 continue;
             }
             anyKnown = true;

@@ -38,7 +38,7 @@ TEST(LevelChecker, ShippedLevelsAreClean) {
     ASSERT_GE(LevelChecker::CollectLevelFiles(folder).size(), 10u);
     std::ostringstream out;
     EXPECT_EQ(LevelChecker(out).CheckPaths({folder}), 0) << out.str();
-    EXPECT_EQ(out.str().find("warning"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find(": warning: "), std::string::npos) << out.str();
 }
 
 // A broken file makes the command fail and names file, key path and fault on one line.

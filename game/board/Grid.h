@@ -1,0 +1,57 @@
+#pragma once
+// The board: every cell, existing or not, in columns (X from the left) of
+// rows (Y from the bottom). The grid owns its cells. Every walk over cells,
+// and every list built from one, goes column by column from the left and
+// bottom to top within a column; first-found rules elsewhere depend on it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/board/Cell.h"
+#include "game/board/Direction.h"
+
+class Level;
+class MatchGroup;
+
+class Grid {
+public:
+    using Columns = std::vector<std::vector<std::unique_ptr<Cell>>>;
+
+    // width = number of columns, height = length of column 0. The cells are
+    // pointed at this grid.
+    explicit Grid(Columns cells);
+    Grid(const Grid&) = delete;
+    Grid& operator=(const Grid&) = delete;
+
+    std::vector<Cell*> WalkOnAll() const;
+    std::vector<Cell*> WalkOnExistings() const { return existingCells; }
+    const std::vector<Cell*>& get_ExistingCells() const { return existingCells; }
+
+    // None outside the board.
+    Cell* GetCell(int x, int y) const;
+    // One step away; none off the board, for no cell or Direction::None.
+    // The answer may be a cell that does not exist.
+    Cell* GetCellWithDirection(Cell* cell, Direction direction) const;
+
+    // The builder's linking step: fallCell, cellAbove, cellBelow of every
+    // existing cell, and every cell's frozen position.
+    void LinkCells();
+
+    // Clears one cell: true when its item was hit. Without a group it is a
+    // single hit (power-ups, boosters, blasters, neighbours, walls).
+    bool ExplodeCell(Cell* cell, MatchGroup* group);
+
+    // The broken board invariants, each named; empty when all hold. Tests
+    // call it; checked builds also run it after every cell explosion.
+    std::vector<std::string> CheckInvariants() const;
+
+    int height = 0;
+    int width = 0;
+    Level* level = nullptr;
+
+private:
+    void AssertInvariants(const char* where) const;
+
+    Columns cells;
+    std::vector<Cell*> existingCells;
+};

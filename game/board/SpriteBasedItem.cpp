@@ -1,0 +1,5 @@
+#include "game/board/SpriteBasedItem.h"
+
+SpriteBasedItem::SpriteBasedItem() : sprite(engine::Sprite::create()) {}
+
+SpriteBasedItem::~SpriteBasedItem() = default;

@@ -1,0 +1,225 @@
+#pragma once
+// A board built from a picture, headless, with the level, builder and goal
+// panel it needs. The first line of a picture is the top row:
+//
+//     board({"R  R  B",
+//            "R  .  B"});     // (0,0) is the R at the bottom left
+//
+// Tokens: Y R B G P O cubes, "." an existing empty cell, "#" a cell that
+// does not exist. A trailing "b" puts a bubble on the cell ("Rb", ".b").
+// Other tokens go to the fixture's extra factory (power-ups, obstacles).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless/HeadlessApp.h"
+#include "engine/core/Node.h"
+#include "game/board/Cell.h"
+#include "game/board/Grid.h"
+#include "game/board/Item.h"
+#include "game/board/Mathf.h"
+#include "game/board/SolidColorItem.h"
+#include "game/level/ImageLibrary.h"
+#include "game/level/Level.h"
+#include "game/level/LevelBuilder.h"
+#include "game/meta/SoundManager.h"
+#include "game/obstacles/BubbleController.h"
+#include "game/obstacles/CollectorItemsController.h"
+#include "game/play/IGoalPanel.h"
+#include "game/powerups/ParticleLibrary.h"
+#include "game/turn/FallManager.h"
+
+// A goal panel with fixed icons that remembers what it was told.
+class RecordingGoalPanel : public IGoalPanel {
+public:
+    struct Icon {
+        ItemType kind = ItemType::None;
+        engine::Vec2 position;
+        float width = 70.f;
+    };
+
+    int getGoalIdx(ItemType itemType) const override {
+        int found = -1;
+        for (size_t i = 0; i < icons.size(); ++i) {
+            if (icons[i].kind == itemType) found = static_cast<int>(i);
+        }
+        return found;
+    }
+    engine::Vec2 getGoalIconPos(int i) const override { return icons.at(static_cast<size_t>(i)).position; }
+    float getGoalIconScale(int i) const override { return icons.at(static_cast<size_t>(i)).width; }
+    void playGoalFx(int i) override { ++goalFx[i]; }
+    void updateGoalCount(int i, int count) override { shownCounts[i] = count; }
+
+    std::vector<Icon> icons;
+    std::map<int, int> goalFx;
+    std::map<int, int> shownCounts;
+};
+
+class BoardFixture : public ::testing::Test {
+protected:
+    using ExtraFactory = std::function<engine::Ptr<Item>(const std::string& token)>;
+
+    void SetUp() override {
+        app = std::make_unique<engine::HeadlessApp>();
+        Mathf::Random::Seed(12345);
+        FallManager::cleanUp();
+        ParticleLibrary::cleanUp();
+        ImageLibrary::cleanup();
+        ImageLibrary::getInstance().init();
+        CollectorItemsController::getInstance().Reset();
+        BubbleController::getInstance().Reset();
+        Cell::ResetSharedFrameGuards();
+        SoundManager::setEffectsOn(true);
+        SoundManager::setEffectPlayer([this](const std::string& file) { playedSounds.push_back(file); });
+
+        layoutRoot = engine::Node::create();
+        boardNode = engine::Node::create();
+        layoutRoot->addChild(boardNode);
+        builder = std::make_unique<LevelBuilder>(&panel, layoutRoot, boardNode);
+        level = std::make_unique<Level>();
+        level->set_Builder(builder.get());
+        level->moveCount = 20;
+        builder->currentLevel = level.get();
+        LevelBuilder::ActiveLevel = level.get();
+        // Frame 0 equals every "never" frame stamp; start play on frame 1.
+        step();
+    }
+
+    void TearDown() override {
+        grid.reset();
+        LevelBuilder::ActiveLevel = nullptr;
+        SoundManager::setEffectPlayer(nullptr);
+        engine::Director::getInstance().reset();
+        FallManager::cleanUp();
+        ParticleLibrary::cleanUp();
+        ImageLibrary::cleanup();
+    }
+
+    void board(const std::vector<std::string>& picture, const ExtraFactory& extra = {}) {
+        std::vector<std::vector<std::string>> rows;
+        for (const std::string& line : picture) rows.push_back(Tokens(line));
+        const int height = static_cast<int>(rows.size());
+        const int width = height > 0 ? static_cast<int>(rows.front().size()) : 0;
+        for (const auto& row : rows) ASSERT_EQ(static_cast<int>(row.size()), width) << "ragged board picture";
+
+        Grid::Columns columns(static_cast<size_t>(width));
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < height; ++y) {
+                auto cell = std::make_unique<Cell>();
+                cell->X = x;
+                cell->Y = y;
+                cell->initRenderer(boardNode.get(), {x * 100.f, y * 100.f});
+                cell->exists = TokenAt(rows, x, y) != "#";
+                columns[static_cast<size_t>(x)].push_back(std::move(cell));
+            }
+        }
+        grid = std::make_unique<Grid>(std::move(columns));
+        grid->level = level.get();
+        level->set_Grid(grid.get());
+        grid->LinkCells();
+
+        for (Cell* cell : grid->WalkOnExistings()) {
+            std::string token = TokenAt(rows, cell->X, cell->Y);
+            if (token.size() > 1 && token.back() == 'b') {
+                cell->AddBubble(false);
+                token.pop_back();
+            }
+            if (token == ".") continue;
+            const ItemType cube = CubeKind(token);
+            if (cube != ItemType::None) {
+                ASSERT_TRUE(builder->CreateItemAtCell(cube, cell));
+                continue;
+            }
+            engine::Ptr<Item> item = extra ? extra(token) : nullptr;
+            ASSERT_TRUE(item) << "unknown board token '" << token << "'";
+            item->AfterPoolInit();
+            item->OnItemCreated(level.get());
+            cell->set_CurrentItem(item.get());
+            builder->setCellItemSpritePosition(cell, item.get());
+        }
+    }
+
+    // The board in the picture notation (bubbles shown, items by colour).
+    std::vector<std::string> picture() const {
+        std::vector<std::string> lines;
+        for (int y = grid->height - 1; y >= 0; --y) {
+            std::string line;
+            for (int x = 0; x < grid->width; ++x) {
+                if (x > 0) line += "  ";
+                line += TokenOf(grid->GetCell(x, y));
+            }
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    // A picture with tokens separated by two spaces, as picture() prints it.
+    static std::vector<std::string> normalized(const std::vector<std::string>& lines) {
+        std::vector<std::string> out;
+        for (const std::string& line : lines) {
+            std::string joined;
+            for (const std::string& token : Tokens(line)) joined += (joined.empty() ? "" : "  ") + token;
+            out.push_back(joined);
+        }
+        return out;
+    }
+
+    Cell* cell(int x, int y) const { return grid->GetCell(x, y); }
+    Item* item(int x, int y) const { return cell(x, y)->get_CurrentItem(); }
+    SolidColorItem* cube(int x, int y) const { return dynamic_cast<SolidColorItem*>(item(x, y)); }
+
+    void goalIcon(ItemType kind, engine::Vec2 position, float width = 70.f) {
+        panel.icons.push_back({kind, position, width});
+    }
+
+    void step(int frames = 1) { app->step(frames); }
+    int frame() const { return static_cast<int>(engine::Director::getInstance().getTotalFrames()); }
+    int played(const std::string& file) const {
+        int count = 0;
+        for (const std::string& sound : playedSounds) count += sound == file ? 1 : 0;
+        return count;
+    }
+    FallManager& falls() const { return FallManager::getInstance(); }
+
+    static ItemType CubeKind(const std::string& token) {
+        static const std::string colours = "YRBGPO";
+        if (token.size() != 1) return ItemType::None;
+        const auto index = colours.find(token[0]);
+        return index == std::string::npos ? ItemType::None : MatchTypeAsItemType(static_cast<MatchType>(index));
+    }
+
+    std::unique_ptr<engine::HeadlessApp> app;
+    RecordingGoalPanel panel;
+    engine::Ptr<engine::Node> layoutRoot;
+    engine::Ptr<engine::Node> boardNode;
+    std::unique_ptr<LevelBuilder> builder;
+    std::unique_ptr<Level> level;
+    std::unique_ptr<Grid> grid;
+    std::vector<std::string> playedSounds;
+
+private:
+    static std::vector<std::string> Tokens(const std::string& line) {
+        std::istringstream words(line);
+        std::vector<std::string> tokens;
+        for (std::string token; words >> token;) tokens.push_back(token);
+        return tokens;
+    }
+    static const std::string& TokenAt(const std::vector<std::vector<std::string>>& rows, int x, int y) {
+        return rows[rows.size() - 1 - static_cast<size_t>(y)][static_cast<size_t>(x)];
+    }
+    static std::string TokenOf(Cell* cell) {
+        if (!cell->exists) return "#";
+        std::string token = ".";
+        if (cell->get_HasItem()) {
+            const MatchType colour = cell->get_CurrentItem()->GetMatchType();
+            token = IsCubeColor(colour) ? std::string(1, "YRBGPO"[MatchTypeIndex(colour)]) : "?";
+        }
+        if (cell->hasBubble) token += "b";
+        return token;
+    }
+};
