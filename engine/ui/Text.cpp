@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/DrawContext.h"
 #include "engine/ui/FontResolver.h"
 #include "engine/ui/TextMetrics.h"
 
@@ -56,15 +55,20 @@ void Text::relayout() {
     Node::setContentSize(fixed ? area_ : measure());
 }
 
-void Text::emitText(DrawContext& ctx, Rect box, Color4 color) const {
+DrawCommand Text::textCommand(const DrawContext& ctx, Rect box, const std::string& text, const std::string& fontPath,
+                              float fontSize, TextHAlign align, Color4 color) {
     DrawCommand cmd = ctx.quad(DrawCommand::Kind::Text, box);
-    cmd.text = text_;
-    cmd.font = resolvedFont_;
-    cmd.fontSize = fontSize_;
-    cmd.hAlign = static_cast<int>(hAlign_);
+    cmd.text = text;
+    cmd.font = fontPath;
+    cmd.fontSize = fontSize;
+    cmd.hAlign = static_cast<int>(align);
     cmd.color = {multiply(color.r, ctx.color.r), multiply(color.g, ctx.color.g), multiply(color.b, ctx.color.b),
                  multiply(color.a, ctx.opacity)};
-    ctx.list.commands.push_back(std::move(cmd));
+    return cmd;
+}
+
+void Text::emitText(DrawContext& ctx, Rect box, Color4 color) const {
+    ctx.list.commands.push_back(textCommand(ctx, box, text_, resolvedFont_, fontSize_, hAlign_, color));
 }
 
 void Text::draw(DrawContext& ctx) const {

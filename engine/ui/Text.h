@@ -6,6 +6,7 @@
 // in the default font is drawn with the CJK font.
 #include <string>
 
+#include "engine/core/DrawContext.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -40,6 +41,11 @@ public:
 
     void draw(DrawContext& ctx) const override;
     Ptr<Node> clone() const override;
+
+    // A Text command for `text` laid out in `box` (node space of ctx), its
+    // colour multiplied with the displayed colour and opacity.
+    static DrawCommand textCommand(const DrawContext& ctx, Rect box, const std::string& text,
+                                   const std::string& fontPath, float fontSize, TextHAlign align, Color4 color);
 
 protected:
     // The measured size of the text, before any fixed area.

@@ -18,7 +18,8 @@ std::unique_ptr<TextMetrics>& installed() {
 const TextMetrics& TextMetrics::current() {
     static const EstimatedTextMetrics estimate;
     const std::unique_ptr<TextMetrics>& m = installed();
-    return m ? *m : estimate;
+    if (m) return *m;
+    return estimate;
 }
 
 void TextMetrics::install(std::unique_ptr<TextMetrics> metrics) { installed() = std::move(metrics); }

@@ -119,6 +119,20 @@ Rect Widget::zoomedRect(Rect r) const {
     return {{centre.x - s.width / 2, centre.y - s.height / 2}, s};
 }
 
+void Widget::setContentSize(Size s) {
+    explicitSize_ = true;
+    Node::setContentSize(s);
+}
+
+void Widget::followPictureSize(Size pictureSize) {
+    if (!explicitSize_) Node::setContentSize(pictureSize);
+}
+
+void Widget::resetToPictureSize(Size pictureSize) {
+    explicitSize_ = false;
+    Node::setContentSize(pictureSize);
+}
+
 void Widget::copyWidgetPropertiesTo(Widget& other) const {
     copyPropertiesTo(other);
     other.setTouchEnabled(touchEnabled_);
@@ -126,6 +140,7 @@ void Widget::copyWidgetPropertiesTo(Widget& other) const {
     other.setSwallowTouches(isSwallowTouches());
     other.zoomScale_ = zoomScale_;
     other.userData_ = userData_;
+    other.explicitSize_ = explicitSize_;
 }
 
 Ptr<Node> Widget::clone() const {

@@ -44,6 +44,11 @@ public:
     void setZoomScale(float zoom) { zoomScale_ = zoom; }
     float getZoomScale() const { return zoomScale_; }
 
+    // A set size is kept: pictures stretch to it, also across picture changes.
+    // Until then picture widgets take their picture's size.
+    void setContentSize(Size s) override;
+    bool hasExplicitSize() const { return explicitSize_; }
+
     // Held down with the finger inside.
     bool isHighlighted() const { return highlighted_; }
     int getUserData() const { return userData_; }
@@ -76,6 +81,9 @@ protected:
     virtual bool clipsDescendants() const { return false; }
 
     void copyWidgetPropertiesTo(Widget& other) const;
+    // The content size of a widget shown as a picture of this size.
+    void followPictureSize(Size pictureSize);
+    void resetToPictureSize(Size pictureSize);
     // `r` grown about its centre by the zoom scale while highlighted.
     Rect zoomedRect(Rect r) const;
 
@@ -95,6 +103,7 @@ private:
     bool pressed_ = false;
     bool highlighted_ = false;
     bool takenOver_ = false;
+    bool explicitSize_ = false;
     Vec2 beganAt_, movedAt_, endedAt_;
 };
 

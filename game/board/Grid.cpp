@@ -4,6 +4,7 @@
 
 #include "engine/platform/Log.h"
 #include "game/board/Item.h"
+#include "game/board/MatchFinder.h"
 #include "game/level/Level.h"
 #include "game/obstacles/CanCastShadowComponent.h"
 #include "game/obstacles/CollectorItemsController.h"
@@ -15,7 +16,18 @@ Grid::Grid(Columns cells_) : cells(std::move(cells_)) {
         cell->grid = this;
         if (cell->exists) existingCells.push_back(cell);
     }
+    matchFinder = std::make_unique<MatchFinder>(this);
 }
+
+Grid::~Grid() = default;
+
+MatchGroupPtr Grid::GetMatch(Cell* cell) {
+    if (!cell || !cell->get_HasItem()) return nullptr;
+    if (cell->get_CurrentItem()->IsSpecialItem()) return matchFinder->GetComboMatch(cell);
+    return matchFinder->GetSingleMatch(cell);
+}
+
+void Grid::PopulateAllMatchesIntoList(std::vector<MatchGroupPtr>& list) { matchFinder->PopulateAllMatches(list); }
 
 std::vector<Cell*> Grid::WalkOnAll() const {
     std::vector<Cell*> all;

@@ -9,9 +9,10 @@
 
 #include "game/board/Cell.h"
 #include "game/board/Direction.h"
+#include "game/board/MatchGroup.h"
 
 class Level;
-class MatchGroup;
+class MatchFinder;
 
 class Grid {
 public:
@@ -20,6 +21,7 @@ public:
     // width = number of columns, height = length of column 0. The cells are
     // pointed at this grid.
     explicit Grid(Columns cells);
+    ~Grid();
     Grid(const Grid&) = delete;
     Grid& operator=(const Grid&) = delete;
 
@@ -32,6 +34,12 @@ public:
     // One step away; none off the board, for no cell or Direction::None.
     // The answer may be a cell that does not exist.
     Cell* GetCellWithDirection(Cell* cell, Direction direction) const;
+
+    // The tap group of a cell: connected power-ups for a power-up, else the
+    // cube group; none for no cell or no item.
+    MatchGroupPtr GetMatch(Cell* cell);
+    // One group per region of the board, appended; the caller owns them.
+    void PopulateAllMatchesIntoList(std::vector<MatchGroupPtr>& list);
 
     // The builder's linking step: fallCell, cellAbove, cellBelow of every
     // existing cell, and every cell's frozen position.
@@ -48,6 +56,7 @@ public:
     int height = 0;
     int width = 0;
     Level* level = nullptr;
+    std::unique_ptr<MatchFinder> matchFinder;  // made once the cells are in
 
 private:
     void AssertInvariants(const char* where) const;

@@ -116,17 +116,15 @@ MatchGroupPtr MatchFinder::GetMatch(Cell* cell) {
     return group;
 }
 
-// A candidate of another colour stays unmarked so that it starts or joins
-// its own group later; anything that can never join is marked at once.
+// Only cells that join are marked. A cube of another colour starts or joins
+// its own group later; an empty cell, an obstacle or a power-up kept out of
+// combos becomes a group of one when the walk reaches it. So every existing
+// cell lands in exactly one group, even next to a region.
 void MatchFinder::FindMatch(::MatchType color, const std::vector<Cell*>& cells, MatchGroup& group) {
     for (Cell* cell : cells) {
         if (visitedAll.IsMarked(cell)) continue;
         Item* item = ItemOf(cell);
-        if (!JoinsScan(item)) {
-            visitedAll.Mark(cell);
-            continue;
-        }
-        if (item->GetMatchType() != color) continue;
+        if (!JoinsScan(item) || item->GetMatchType() != color) continue;
         visitedAll.Mark(cell);
         group.cells.push_back(cell);
         FindMatch(color, cell->GetCachedNeigbours(false), group);
@@ -135,5 +133,5 @@ void MatchFinder::FindMatch(::MatchType color, const std::vector<Cell*>& cells, 
 
 bool MatchFinder::JoinsScan(Item* item) {
     if (item == nullptr) return false;
-    return item->CanBeMatchable() || (item->IsSpecialItem() && !IsKeptOutOfCombos(item));
+    return item->CanBeMatchable() || item->IsSpecialItem();
 }

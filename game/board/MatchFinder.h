@@ -51,7 +51,7 @@ private:
     };
 
     // Taken by the all-groups scan: a cube, or a power-up not kept out of combos.
-    static bool JoinsScan(const Item* item);
+    static bool JoinsScan(Item* item);
     void FillSingle(Cell* from, ::MatchType color, MatchGroup& group);
     void FillCombo(Cell* from, MatchGroup& group);
 

@@ -94,7 +94,13 @@ void MatchGroup::Init(Cell* cell) {
 
 void MatchGroup::Clear() { Init(nullptr); }
 
+// Starts from zero so that a second call gives the same summary instead of
+// doubling the score.
 void MatchGroup::Summarize() {
+    score = 0;
+    containsMovingItem = false;
+    specialItemType = ItemType::None;
+    comboType = ItemType::None;
     int discos = 0;
     int rockets = 0;
     int bombs = 0;
@@ -113,9 +119,9 @@ void MatchGroup::Summarize() {
     Size = static_cast<int32_t>(cells.size());
     createsSpecialItem = Size >= 5;
     CanExplode = Size >= 2;
-    if (ItemType special = SpecialItemTypeFor(Size); special != ItemType::None) specialItemType = special;
+    specialItemType = SpecialItemTypeFor(Size);
     isCombo = discos + rockets + bombs > 1;
-    if (ItemType combo = ComboTypeFor(discos, bombs, rockets); combo != ItemType::None) comboType = combo;
+    comboType = ComboTypeFor(discos, bombs, rockets);
 }
 
 Item* MatchGroup::GetFirstDiscoBall() const {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/backend/headless/HeadlessApp.h"
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "game/board/Cell.h"
 #include "game/board/Grid.h"

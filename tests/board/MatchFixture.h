@@ -102,7 +102,7 @@ public:
                 at(x, y)->set_CurrentItem(item.get());
             }
         }
-        finder = std::make_unique<MatchFinder>(grid.get());
+        finder = grid->matchFinder.get();
     }
 
     Cell* at(int x, int y) const { return grid->GetCell(x, y); }
@@ -123,7 +123,7 @@ public:
     }
 
     std::unique_ptr<Grid> grid;
-    std::unique_ptr<MatchFinder> finder;
+    MatchFinder* finder = nullptr;  // the grid's own
 };
 
 // Every test starts with an empty pool, so pool counts mean the same.

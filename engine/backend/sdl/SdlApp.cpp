@@ -57,6 +57,10 @@ bool SdlApp::open(std::string& error) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && info.name)
+        logLine(std::string("SdlApp: drawing with ") + info.name +
+                ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ", timer-paced"));
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
     updateSizes();
     return true;
@@ -132,7 +136,7 @@ uint64_t SdlApp::run(uint64_t maxFrames) {
     quit_ = false;
     while (!director.isEnded() && (maxFrames == 0 || frames < maxFrames)) {
         drainMainThreadQueue();
-        if (!pumpEvents()) break;
+        if (!pumpEvents() || director.isEnded()) break;
         if (minimized_) {
             SDL_WaitEventTimeout(nullptr, kMinimizedWaitMs);
             continue;

@@ -104,7 +104,7 @@ cnxFlow::Step cnxFlow::delayCountdown() {
         // Within the engine's action tolerance the delay counts as reached,
         // so a 0.1 s delay lasts six frames at 60 per second, like a 0.1 s
         // action started in the same frame.
-        if (timeBudget < delayRemaining) {
+        if (timeBudget + engine::kActionTimeEpsilon < delayRemaining) {
             delayRemaining -= timeBudget;
             return true;
         }
