@@ -107,6 +107,7 @@ Ptr<Node> buildNode(const rapidjson::Value& v, const std::string& where, Errors&
     }
     applyCommonProperties(*node, v, where, errors);
     if (!v.HasMember("children")) return node;
+    Node* parent = kind == "Layout" ? node.get() : LayoutNodeFactory::getInstance().childParent(kind, *node);
     const rapidjson::Value& children = v["children"];
     if (!children.IsArray()) {
         errors.push_back(where + ": \"children\" must be a list");
@@ -115,7 +116,8 @@ Ptr<Node> buildNode(const rapidjson::Value& v, const std::string& where, Errors&
     for (rapidjson::SizeType i = 0; i < children.Size(); ++i) {
         const std::string childWhere =
             where + "/" + LayoutJson::string(children[i], "name").value_or("#" + std::to_string(i));
-        if (Ptr<Node> child = buildNode(children[i], childWhere, errors)) node->addChild(child, child->getLocalZOrder());
+        if (Ptr<Node> child = buildNode(children[i], childWhere, errors))
+            parent->addChild(child, child->getLocalZOrder());
     }
     return node;
 }

@@ -28,13 +28,19 @@ LayoutNodeFactory::LayoutNodeFactory() {
     registerKind("Sprite", createSprite);
 }
 
-void LayoutNodeFactory::registerKind(const std::string& kind, Creator creator) {
-    creators_[kind] = std::move(creator);
+void LayoutNodeFactory::registerKind(const std::string& kind, Creator creator, ChildParent childParent) {
+    kinds_[kind] = {std::move(creator), std::move(childParent)};
 }
 
 Ptr<Node> LayoutNodeFactory::create(const std::string& kind, const rapidjson::Value& node) const {
-    const auto it = creators_.find(kind);
-    return it == creators_.end() ? nullptr : it->second(node);
+    const auto it = kinds_.find(kind);
+    return it == kinds_.end() || !it->second.create ? nullptr : it->second.create(node);
+}
+
+Node* LayoutNodeFactory::childParent(const std::string& kind, Node& created) const {
+    const auto it = kinds_.find(kind);
+    Node* parent = it == kinds_.end() || !it->second.childParent ? nullptr : it->second.childParent(created);
+    return parent ? parent : &created;
 }
 
 }  // namespace engine

@@ -43,7 +43,20 @@ void ScrollView::setContentSize(Size s) {
 }
 
 void ScrollView::addInnerChild(const Ptr<Node>& child, int localZOrder, const std::string& name) {
-    inner_->addChild(child, localZOrder, name);
+    if (name.empty())
+        inner_->addChild(child, localZOrder);  // keeps the child's own name
+    else
+        inner_->addChild(child, localZOrder, name);
+}
+
+void ScrollView::childrenChanged() {
+    // On stage the child has been entered already; moving it would enter it twice.
+    if (!inner_ || adopting_ || isRunning()) return;
+    adopting_ = true;
+    const std::vector<Ptr<Node>> children = getChildren();
+    for (const Ptr<Node>& child : children)
+        if (child != inner_) inner_->addChild(child, child->getLocalZOrder());
+    adopting_ = false;
 }
 
 void ScrollView::setInnerContainerSize(Size s) {
@@ -258,6 +271,7 @@ void ScrollView::settle(float dt) {
 Ptr<Node> ScrollView::clone() const {
     Ptr<ScrollView> copy = make<ScrollView>();
     copy->removeChild(copy->inner_.get());
+    copy->inner_.reset();  // the copied children include our inner container: adopt nothing
     copyWidgetPropertiesTo(*copy);
     // Children are copied in order, so the inner container sits at the same index.
     const auto& mine = getChildren();

@@ -10,7 +10,9 @@
 // edge. A flick keeps it gliding (inertia) until friction stops it.
 // The listener hears every change of the scroll position, however made.
 //
-// Children go into the inner container (addInnerChild). Widgets inside
+// Children go into the inner container: addInnerChild, or addChild before
+// the view is on stage (as a layout loader does), which moves them there.
+// Widgets inside
 // report their touches here; a drag longer than kTakeOverDistance takes
 // the touch from them (no click), so a list of buttons still scrolls.
 // Clipping limits touches to the view; drawing is not clipped yet.
@@ -55,6 +57,7 @@ public:
     // The view size; the inner container is kept at least this big.
     void setContentSize(Size s) override;
     Node* getInnerContainer() const { return inner_.get(); }
+    // An empty name keeps the child's own.
     void addInnerChild(const Ptr<Node>& child, int localZOrder = 0, const std::string& name = "");
     // Never smaller than the view; the scroll position stays (clamped to the new bounds).
     void setInnerContainerSize(Size s);
@@ -87,6 +90,7 @@ protected:
     bool interceptsChildTouches() const override { return true; }
     void interceptTouch(TouchEventType phase, const Touch& touch, Widget& sender) override;
     bool clipsDescendants() const override { return clipping_; }
+    void childrenChanged() override;
 
 private:
     struct Sample {
@@ -116,6 +120,7 @@ private:
     bool dragging_ = false;
     bool bouncing_ = false;
     bool gliding_ = false;
+    bool adopting_ = false;
     int dragId_ = -1;
     Vec2 lastDrag_;
     Vec2 velocity_;

@@ -106,6 +106,22 @@ void Cell::AddFillGroupId(GroupId id, int ratio) {
 
 void Cell::AddIntervalGroupId(GroupId id) { intervalGroupIds.push_back(id); }
 
+engine::Ptr<Item> Cell::CreateRefillItem() {
+    Level* level = grid ? grid->level : nullptr;
+    if (!level || fillGroupIds.empty()) return nullptr;  // interval groups alone never refill
+    ItemDescription predefined;
+    if (level->TakePredefinedFill(X, predefined)) {
+        LevelBuilder* builder = level->get_Builder();
+        return builder ? builder->CreateItem(predefined) : nullptr;
+    }
+    // A due interval group alone, else the fill groups from a weighted start.
+    for (GroupId id : level->get_Groups().ChooseRefillGroups(fillGroupIds, fillWeights, intervalGroupIds,
+                                                              level->explosionCount)) {
+        if (engine::Ptr<Item> item = level->GetItemByGroupId(id)) return item;
+    }
+    return nullptr;
+}
+
 void Cell::ReserveForItem(ItemType type) {
     if (itemReserved) return;
     RejectsFallInside();

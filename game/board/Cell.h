@@ -53,6 +53,9 @@ public:
     // The ratio is clamped to 0..100 and added to the running total.
     void AddFillGroupId(GroupId id, int ratio);
     void AddIntervalGroupId(GroupId id);
+    // The next item for this refill cell, not yet placed; none when no
+    // group gives one (the cell stays empty this frame).
+    engine::Ptr<Item> CreateRefillItem();
 
     // A thrown item is on its way: nothing falls in until it lands.
     void ReserveForItem(ItemType type);

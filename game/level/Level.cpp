@@ -1,5 +1,6 @@
 #include "game/level/Level.h"
 
+#include "game/board/Item.h"
 #include "game/level/LevelBuilder.h"
 #include "game/play/IGoalPanel.h"
 
@@ -98,4 +99,26 @@ void Level::StopRefillIfNeeded(ItemType kind, const Goal& goal) {
 
 bool Level::IsRefillStopped(ItemType kind) const {
     return IsKind(kind) && refillStopped_[ItemTypeIndex(kind)];
+}
+
+void Level::SetPredefinedFills(std::map<int, std::deque<ItemDescription>> fills) {
+    predefinedFills_ = std::move(fills);
+    hasPredefinedFills_ = true;
+}
+
+bool Level::TakePredefinedFill(int column, ItemDescription& out) {
+    if (!hasPredefinedFills_) return false;
+    auto queue = predefinedFills_.find(column);
+    if (queue == predefinedFills_.end() || queue->second.empty()) return false;
+    out = queue->second.front();
+    queue->second.pop_front();
+    return true;
+}
+
+engine::Ptr<Item> Level::GetItemByGroupId(GroupId id) {
+    ItemGroup* group = id != NoGroupId ? groups_.Find(id) : nullptr;
+    if (!group || !builder_) return nullptr;
+    const ItemDescription description = group->GetItemDescription();
+    if (!description.valid) return nullptr;
+    return builder_->CreateItemFromItemGroupEntry(description);
 }

@@ -8,16 +8,21 @@
 // built it (the level builder) and points back here.
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "game/board/GroupId.h"
+#include "game/board/ItemDescription.h"
 #include "game/board/ItemType.h"
 #include "game/level/Goal.h"
 #include "game/level/ILevelCounters.h"
 #include "game/level/ItemGroupMap.h"
 
 class Grid;
+class Item;
 class LevelBuilder;
 
 class Level : public ILevelCounters {
@@ -35,6 +40,16 @@ public:
     std::vector<Goal>& get_Goals() { return goals_; }
     void set_Groups(ItemGroupMap groups) { groups_ = std::move(groups); }
     ItemGroupMap& get_Groups() { return groups_; }
+
+    // The rows above the fill marker: per column, the items that refill it
+    // first, lowest first.
+    void SetPredefinedFills(std::map<int, std::deque<ItemDescription>> fills);
+    bool get_HasPredefinedFills() const { return hasPredefinedFills_; }
+    // The next predefined description of the column; false when none is left.
+    bool TakePredefinedFill(int column, ItemDescription& out);
+    // A new item from the group, or none (no such group, nothing to hand out,
+    // or a kind the factory cannot build).
+    engine::Ptr<Item> GetItemByGroupId(GroupId id);
 
     // No lower bound: the count mirrors creations and removals one for one.
     void IncreaseItemCountOnGrid(ItemType kind);
@@ -78,6 +93,8 @@ private:
     LevelBuilder* builder_ = nullptr;
     std::vector<Goal> goals_;
     ItemGroupMap groups_;
+    std::map<int, std::deque<ItemDescription>> predefinedFills_;
+    bool hasPredefinedFills_ = false;
     std::array<int32_t, ItemTypeCount> itemCountOnGrid_{};
     std::array<int32_t, ItemTypeCount> flyingToGoal_{};
     std::array<bool, ItemTypeCount> refillStopped_{};

@@ -27,12 +27,22 @@ engine::Ptr<Item> LevelBuilder::CreateItemInternal(const ItemDescription& descri
     return cube;
 }
 
-bool LevelBuilder::CreateItemAtCell(ItemType kind, Cell* cell) {
-    if (!cell) return false;
-    engine::Ptr<Item> item = CreateItemInternal(ItemDescription(kind));
-    if (!item) return false;
+engine::Ptr<Item> LevelBuilder::CreateItem(const ItemDescription& description) {
+    engine::Ptr<Item> item = CreateItemInternal(description);
+    if (!item) return nullptr;
     item->AfterPoolInit();
     item->OnItemCreated(currentLevel ? currentLevel : ActiveLevel);
+    return item;
+}
+
+engine::Ptr<Item> LevelBuilder::CreateItemFromItemGroupEntry(const ItemDescription& description) {
+    return CreateItem(description);
+}
+
+bool LevelBuilder::CreateItemAtCell(ItemType kind, Cell* cell) {
+    if (!cell) return false;
+    engine::Ptr<Item> item = CreateItem(ItemDescription(kind));
+    if (!item) return false;
     cell->set_CurrentItem(item.get());
     setCellItemSpritePosition(cell, item.get());
     return true;

@@ -24,6 +24,10 @@ public:
     // The factory: the class of the kind with its node added to the board
     // node at the kind's base order; none for a kind without a class.
     engine::Ptr<Item> CreateItemInternal(const ItemDescription& description);
+    // The factory, then prepared and created for the current level. (Frame
+    // and wall wrappers join with their item classes.)
+    engine::Ptr<Item> CreateItem(const ItemDescription& description);
+    engine::Ptr<Item> CreateItemFromItemGroupEntry(const ItemDescription& description);
     // Built with editor id 0, prepared, created for the current level, put
     // into the cell and placed; false when nothing was made.
     bool CreateItemAtCell(ItemType kind, Cell* cell);

@@ -150,8 +150,11 @@ TEST(ShippedAssets, SheetsHoldEveryCatalogueFrameOnce) {
         }
     }
     for (const std::string& name : catalogueFrames()) EXPECT_EQ(sheetsPerFrame[name], 1) << name;
-    for (const Picture& p : drawnPictures())
-        if (sheetsPerFrame.count(p.name)) EXPECT_TRUE(fs::exists(res(p.name))) << p.name;
+    for (const Picture& p : drawnPictures()) {
+        if (sheetsPerFrame.count(p.name)) {
+            EXPECT_TRUE(fs::exists(res(p.name))) << p.name;
+        }
+    }
 }
 
 struct WavInfo {

@@ -2,13 +2,15 @@
 // Boards for match-finding tests, drawn as pictures, top row first:
 //
 //   Y R B G P O  a resting cube of that colour     .   an existing empty cell
-//   Rv           a falling cube                    -   a hole (no cell)
+//   Rv           a falling cube                    #   a hole (no cell)
 //   Re           an entering cube                  C   an obstacle (crate)
 //   rk bm db     rocket, bomb, disco ball          RB  a rocket-and-bomb combo item
 //   rk* ...      a power-up kept out of combos
 //
-// A group is compared as a picture too: '#' for a cell of the group, '.'
-// for any other position.
+// The notation is the board fixture's, plus falling and entering cubes and
+// power-ups, which that fixture cannot make (creation clears the falling
+// flag) and which these tests need without a level. A group is compared as
+// a picture too: 'x' for a cell of the group, '.' for any other position.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -87,8 +89,8 @@ public:
                 cell->X = x;
                 cell->Y = y;
                 const auto& row = tokens[static_cast<size_t>(height - 1 - y)];
-                const std::string token = x < static_cast<int>(row.size()) ? row[static_cast<size_t>(x)] : "-";
-                cell->exists = token != "-";
+                const std::string token = x < static_cast<int>(row.size()) ? row[static_cast<size_t>(x)] : "#";
+                cell->exists = token != "#";
                 columns[static_cast<size_t>(x)].push_back(std::move(cell));
             }
         }
@@ -97,7 +99,7 @@ public:
         for (int x = 0; x < width; ++x) {
             for (int y = 0; y < height; ++y) {
                 const std::string& token = tokens[static_cast<size_t>(height - 1 - y)][static_cast<size_t>(x)];
-                if (token == "-" || token == ".") continue;
+                if (token == "#" || token == ".") continue;
                 engine::Ptr<Item> item = MakeItem(token);
                 at(x, y)->set_CurrentItem(item.get());
             }
@@ -107,7 +109,7 @@ public:
 
     Cell* at(int x, int y) const { return grid->GetCell(x, y); }
 
-    // '#' where the group has a cell.
+    // 'x' where the group has a cell.
     std::vector<std::string> Picture(const MatchGroup& group) const {
         std::vector<std::string> rows;
         for (int y = grid->height - 1; y >= 0; --y) {
@@ -115,7 +117,7 @@ public:
             for (int x = 0; x < grid->width; ++x) {
                 bool in = false;
                 for (Cell* c : group.cells) in = in || c == at(x, y);
-                row += in ? '#' : '.';
+                row += in ? 'x' : '.';
             }
             rows.push_back(row);
         }

@@ -85,13 +85,14 @@ TEST_F(ItemGoalFlight, CopyEndsAtTheIconsDisplayedSize) {
     level->AddGoal(Goal("redcubegoal", 3));
     goalIcon(ItemType::SolidRed, {360, 1200}, 70.f);
     item(3, 7)->StartCollect();
-    engine::Node* copy = FlyingCopy();
-    ASSERT_NE(copy, nullptr);
+    engine::Ptr<engine::Node> copy(FlyingCopy());  // held: it leaves the tree on arrival
+    ASSERT_TRUE(copy);
     EXPECT_NEAR(copy->getScale(), 0.77f, 1e-5f);  // starts at the cube's on-screen size
     EXPECT_EQ(copy->getLocalZOrder(), 10);
     const float copyWidth = copy->getContentSize().width;
     ASSERT_GT(copyWidth, 0.f);
-    step(26);
+    step(27);
+    EXPECT_EQ(copy->getParent(), nullptr);
     EXPECT_NEAR(copy->getScale(), 70.f / copyWidth, 1e-3f);
     EXPECT_NEAR(copy->getPositionX(), 360.f, 1e-2f);
     EXPECT_NEAR(copy->getPositionY(), 1200.f, 1e-2f);
@@ -158,7 +159,7 @@ TEST_F(ItemGoalFlight, ExplodeCellCollectsOrExplodes) {
     EXPECT_EQ(level->explosionCount, 2);
     // The blue cube's burst plays on the board node.
     EXPECT_NE(boardNode->getChildByName("particle/solidBlue.csb"), nullptr);
-    step(40);
+    step(66);  // the arc from column 0, row 0 takes 1.095 s
     EXPECT_EQ(level->get_Goals()[0].Count, 4);
 }
 

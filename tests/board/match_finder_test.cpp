@@ -36,13 +36,13 @@ TEST_F(MatchTest, CubeGroupIsInDepthFirstNeighbourOrder) {
 // colour, an empty cell or a hole ends the group.
 TEST_F(MatchTest, CubeGroupStopsAtColoursGapsAndHoles) {
     Board b({"R  B  R  R",
-             "R  -  R  .",
+             "R  #  R  .",
              "R  R  C  R"});
-    EXPECT_EQ(b.Picture(*b.finder->GetSingleMatch(b.at(0, 0))), (std::vector<std::string>{"#...",
-                                                                                           "#...",
-                                                                                           "##.."}));
-    EXPECT_EQ(b.Picture(*b.finder->GetSingleMatch(b.at(2, 1))), (std::vector<std::string>{"..##",
-                                                                                           "..#.",
+    EXPECT_EQ(b.Picture(*b.finder->GetSingleMatch(b.at(0, 0))), (std::vector<std::string>{"x...",
+                                                                                           "x...",
+                                                                                           "xx.."}));
+    EXPECT_EQ(b.Picture(*b.finder->GetSingleMatch(b.at(2, 1))), (std::vector<std::string>{"..xx",
+                                                                                           "..x.",
                                                                                            "...."}));
     EXPECT_EQ(b.finder->GetSingleMatch(b.at(3, 0))->Size, 1);
 }
@@ -52,8 +52,8 @@ TEST_F(MatchTest, CubeGroupStopsAtColoursGapsAndHoles) {
 TEST_F(MatchTest, FallingCubesAreLeftOut) {
     Board b({"R  Rv R",
              "R  B  R"});
-    EXPECT_EQ(b.Picture(*b.finder->GetSingleMatch(b.at(0, 0))), (std::vector<std::string>{"#..",
-                                                                                           "#.."}));
+    EXPECT_EQ(b.Picture(*b.finder->GetSingleMatch(b.at(0, 0))), (std::vector<std::string>{"x..",
+                                                                                           "x.."}));
     MatchGroupPtr tapped = b.finder->GetSingleMatch(b.at(1, 1));
     EXPECT_EQ(tapped->Size, 0);
     EXPECT_FALSE(tapped->CanExplode);
@@ -90,9 +90,9 @@ TEST_F(MatchTest, CubeRingAndPowerUpStayApart) {
              "R rk R",
              "R R  R"});
     MatchGroupPtr ring = b.finder->GetSingleMatch(b.at(0, 0));
-    EXPECT_EQ(b.Picture(*ring), (std::vector<std::string>{"###",
-                                                          "#.#",
-                                                          "###"}));
+    EXPECT_EQ(b.Picture(*ring), (std::vector<std::string>{"xxx",
+                                                          "x.x",
+                                                          "xxx"}));
     EXPECT_TRUE(ring->createsSpecialItem);
     EXPECT_EQ(ring->specialItemType, ItemType::Bomb);
 
@@ -135,7 +135,7 @@ void ExpectEachExistingCellOnce(const Board& b, const std::vector<MatchGroupPtr>
 // Regions in walk order: a cube group takes only its colour, a power-up group
 // only power-ups, and empty cells and obstacles are groups of one.
 TEST_F(MatchTest, ScanListsEveryRegionOnce) {
-    Board b({"R  R  B  -",
+    Board b({"R  R  B  #",
              "rk R  bm C",
              "B  db bm ."});
     std::vector<MatchGroupPtr> list;
@@ -146,13 +146,13 @@ TEST_F(MatchTest, ScanListsEveryRegionOnce) {
     for (const auto& g : list) pictures.push_back(b.Picture(*g));
     using P = std::vector<std::string>;
     EXPECT_EQ(pictures, (std::vector<P>{
-                            P{"....", "....", "#..."},  // (0,0) blue
-                            P{"....", "#...", "...."},  // (0,1) the rocket: the disco ball is diagonal
-                            P{"##..", ".#..", "...."},  // (0,2) red
-                            P{"....", "..#.", ".##."},  // (1,0) disco ball and both bombs
-                            P{"..#.", "....", "...."},  // (2,2) blue
-                            P{"....", "....", "...#"},  // (3,0) empty
-                            P{"....", "...#", "...."},  // (3,1) crate
+                            P{"....", "....", "x..."},  // (0,0) blue
+                            P{"....", "x...", "...."},  // (0,1) the rocket: the disco ball is diagonal
+                            P{"xx..", ".x..", "...."},  // (0,2) red
+                            P{"....", "..x.", ".xx."},  // (1,0) disco ball and both bombs
+                            P{"..x.", "....", "...."},  // (2,2) blue
+                            P{"....", "....", "...x"},  // (3,0) empty
+                            P{"....", "...x", "...."},  // (3,1) crate
                         }));
     EXPECT_FALSE(list[1]->isCombo);
     EXPECT_EQ(list[3]->comboType, ItemType::DiscoBallAndBomb);
@@ -163,7 +163,7 @@ TEST_F(MatchTest, ScanListsEveryRegionOnce) {
 // A board of obstacles has no move, but every cell is still listed, each as
 // a group of one that cannot explode.
 TEST_F(MatchTest, ScanOfObstaclesGivesGroupsOfOne) {
-    Board b({"C C -",
+    Board b({"C C #",
              "C . C"});
     std::vector<MatchGroupPtr> list;
     b.finder->PopulateAllMatches(list);
@@ -200,7 +200,7 @@ TEST_F(MatchTest, ScanAppendsToTheCallersList) {
 // too early would split or lose regions.
 TEST_F(MatchTest, ScanAgreesWithTapGroupsOnRandomBoards) {
     std::mt19937 random(20240611);
-    const char* tokens[] = {"R", "B", "G", "rk", "bm", ".", "C", "-"};
+    const char* tokens[] = {"R", "B", "G", "rk", "bm", ".", "C", "#"};
     std::discrete_distribution<int> pick({5, 5, 4, 1, 1, 1, 1, 1});
     for (int round = 0; round < 40; ++round) {
         std::vector<std::string> picture;

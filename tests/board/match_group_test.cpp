@@ -102,8 +102,8 @@ TEST_F(MatchTest, PowerUpGroupHoldsOnlyPowerUps) {
              "R  db R"});
     MatchGroupPtr group = b.finder->GetComboMatch(b.at(0, 1));
     EXPECT_EQ(b.Picture(*group), (std::vector<std::string>{"...",
-                                                           "##.",
-                                                           ".#."}));
+                                                           "xx.",
+                                                           ".x."}));
     EXPECT_EQ(group->comboType, ItemType::DiscoBallAndBomb);
     EXPECT_EQ(group->Size, 3);
 }

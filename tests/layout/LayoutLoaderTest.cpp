@@ -149,16 +149,30 @@ TEST_F(LayoutLoaderTest, BadEntriesAreSkippedWithALogLine) {
 }
 
 // Widget and particle kinds come from other modules through the factory;
-// the loader must use them and still apply the shared properties and children.
+// the loader must use them, apply the shared properties and put the file's
+// children where the kind says (a scroll view's inner container). Loads
+// hand out deep copies, so a kind keeps itself through clone().
 TEST_F(LayoutLoaderTest, RegisteredKindsAreCreatedByTheirCreator) {
     struct Labelled : Node {
         std::string label;
+        Ptr<Node> clone() const override {
+            Ptr<Labelled> copy = make<Labelled>();
+            copy->label = label;
+            copyPropertiesTo(*copy);
+            return copy;
+        }
     };
-    LayoutNodeFactory::getInstance().registerKind("TestLabelled", [](const rapidjson::Value& v) -> Ptr<Node> {
-        Ptr<Labelled> n = make<Labelled>();
-        n->label = v.HasMember("label") ? v["label"].GetString() : "";
-        return n;
-    });
+    LayoutNodeFactory::getInstance().registerKind(
+        "TestLabelled",
+        [](const rapidjson::Value& v) -> Ptr<Node> {
+            Ptr<Labelled> n = make<Labelled>();
+            n->label = v.HasMember("label") ? v["label"].GetString() : "";
+            Ptr<Node> inner = Node::create();
+            inner->setName("inner");
+            n->addChild(inner);
+            return n;
+        },
+        [](Node& created) { return created.getChildByName("inner"); });
     writeText("w.csb", R"({"root": {"children": [
         {"kind": "TestLabelled", "name": "w", "label": "Play", "tag": 9, "children": [{"name": "c"}]}]}})");
     Ptr<Node> root = LayoutLoader::load("w.csb").root;
@@ -166,7 +180,8 @@ TEST_F(LayoutLoaderTest, RegisteredKindsAreCreatedByTheirCreator) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->label, "Play");
     EXPECT_EQ(w->getTag(), 9);
-    EXPECT_NE(findNodeByPath(root.get(), "w/c"), nullptr);
+    EXPECT_NE(findChildByPath(root.get(), "w/inner/c"), nullptr);
+    EXPECT_EQ(w->getChildren().size(), 1u);
 }
 
 // Files are read once: every load is an independent copy of the cached

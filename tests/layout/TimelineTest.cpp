@@ -9,6 +9,7 @@
 #include "tests/layout/LayoutFixture.h"
 
 using namespace engine;
+using layouttest::kFrame;
 
 namespace {
 
@@ -57,7 +58,9 @@ protected:
     void record(Timeline& t) {
         t.setFrameEventCallback([this](const TimelineFrameEvent& e) {
             heard.push_back(e.name + "@" + std::to_string(e.frame));
-            if (e.name == "a") EXPECT_EQ(e.node, box);
+            if (e.name == "a") {
+                EXPECT_EQ(e.node, box);
+            }
         });
         t.setLastFrameCallback([this, &t] { heard.push_back("last@" + std::to_string(t.getCurrentFrame())); });
         for (const char* name : {"FlyIn", "FlyOut"})
