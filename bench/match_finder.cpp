@@ -22,6 +22,9 @@ namespace {
 std::atomic<long> allocations{0};
 }
 
+// Replacing the global operators pairs our new with free by design.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
@@ -74,9 +77,10 @@ std::unique_ptr<Grid> MakeBoard(KindAt kindAt) {
     return grid;
 }
 
+// Reads the count before touching the counters map, whose insert allocates.
 void ReportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs_per_iter"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    const long made = allocations.load() - before;
+    state.counters["allocs_per_iter"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
 }
 
 // The worst tap: one colour over the whole board, all 81 cubes in the group.
@@ -114,8 +118,8 @@ void BM_PopulateAllMatches_Random(benchmark::State& state) {
         benchmark::DoNotOptimize(list.data());
         list.clear();  // the groups go back to the pool
     }
-    state.counters["groups"] = static_cast<double>(MatchGroup::PooledItems().size());
     ReportAllocations(state, before);
+    state.counters["groups"] = static_cast<double>(MatchGroup::PooledItems().size());
 }
 BENCHMARK(BM_PopulateAllMatches_Random);
 

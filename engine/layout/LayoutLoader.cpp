@@ -177,6 +177,12 @@ LayoutLoadResult LayoutLoader::load(const std::string& name) {
     LayoutLoadResult result{t.root->clone(), t.timeline->copy()};
     result.timeline->setTag(result.root->getTag());
     result.root->runAction(result.timeline);
+    if (const auto& autoPlay = result.timeline->data().playOnLoad) {
+        if (autoPlay->animation.empty())
+            result.timeline->gotoFrameAndPlay(0, autoPlay->loop);
+        else
+            result.timeline->play(autoPlay->animation, autoPlay->loop);
+    }
     startNestedTimelines(*result.root);
     return result;
 }

@@ -134,6 +134,19 @@ void readEvents(const rapidjson::Value& list, TimelineData& data, std::vector<st
                      [](const TimelineEventKey& a, const TimelineEventKey& b) { return a.frame < b.frame; });
 }
 
+void readPlayOnLoad(const rapidjson::Value& v, TimelineData& data, std::vector<std::string>& errors) {
+    const std::optional<std::string> animation = LayoutJson::string(v, "animation");
+    if (!v.IsObject() || (LayoutJson::has(v, "animation") && !animation)) {
+        errors.push_back("timeline: \"playOnLoad\" must be {\"animation\": name, \"loop\": true|false}");
+        return;
+    }
+    if (animation && !animation->empty() && !data.findAnimation(*animation)) {
+        errors.push_back("timeline: \"playOnLoad\" names no animation \"" + *animation + "\"");
+        return;
+    }
+    data.playOnLoad = TimelinePlayOnLoad{animation.value_or(""), LayoutJson::boolean(v, "loop").value_or(true)};
+}
+
 // Without an explicit duration the timeline lasts until its last key, event or animation end.
 int lastUsedFrame(const TimelineData& data) {
     int last = 0;
@@ -176,6 +189,7 @@ std::shared_ptr<const TimelineData> TimelineData::fromJson(const rapidjson::Valu
     if (timeline.HasMember("animations")) readAnimations(timeline["animations"], *data, errors);
     if (timeline.HasMember("tracks")) readTracks(timeline["tracks"], *data, errors);
     if (timeline.HasMember("events")) readEvents(timeline["events"], *data, errors);
+    if (timeline.HasMember("playOnLoad")) readPlayOnLoad(timeline["playOnLoad"], *data, errors);
     data->duration = lastUsedFrame(*data);
     if (LayoutJson::has(timeline, "duration")) {
         const auto duration = LayoutJson::integer(timeline, "duration");

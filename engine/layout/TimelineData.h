@@ -4,6 +4,7 @@
 // Node tracks are bound to paths relative to the node the timeline runs on,
 // so the same data drives any tree with the same child names.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,13 @@ struct TimelineNodeTracks {
     std::vector<TimelineTrack> tracks;
 };
 
+// What a freshly loaded layout plays by itself (an idle loop of a board
+// model added with no code to start it).
+struct TimelinePlayOnLoad {
+    std::string animation;  // "" = from frame 0 to the duration
+    bool loop = true;
+};
+
 struct TimelineData {
     static constexpr float kDefaultFrameRate = 60.f;
 
@@ -40,6 +48,7 @@ struct TimelineData {
     std::vector<TimelineAnimation> animations;
     std::vector<TimelineNodeTracks> nodes;
     std::vector<TimelineEventKey> events;  // by frame, file order within a frame
+    std::optional<TimelinePlayOnLoad> playOnLoad;
 
     const TimelineAnimation* findAnimation(std::string_view name) const;
 

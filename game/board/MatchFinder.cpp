@@ -131,6 +131,8 @@ void MatchFinder::FindMatch(::MatchType color, const std::vector<Cell*>& cells, 
     }
 }
 
+// Power-ups marked noCombo by the end-of-level bonus should stay out too;
+// that flag lives on SpecialItem, which this check does not read yet.
 bool MatchFinder::JoinsScan(Item* item) {
     if (item == nullptr) return false;
     return item->CanBeMatchable() || item->IsSpecialItem();

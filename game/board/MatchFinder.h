@@ -50,7 +50,7 @@ private:
         std::vector<bool> bits;
     };
 
-    // Taken by the all-groups scan: a cube, or a power-up not kept out of combos.
+    // Taken by the all-groups scan: a cube or a power-up.
     static bool JoinsScan(Item* item);
     void FillSingle(Cell* from, ::MatchType color, MatchGroup& group);
     void FillCombo(Cell* from, MatchGroup& group);

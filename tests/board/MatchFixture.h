@@ -5,7 +5,6 @@
 //   Rv           a falling cube                    #   a hole (no cell)
 //   Re           an entering cube                  C   an obstacle (crate)
 //   rk bm db     rocket, bomb, disco ball          RB  a rocket-and-bomb combo item
-//   rk* ...      a power-up kept out of combos
 //
 // The notation is the board fixture's, plus falling and entering cubes and
 // power-ups, which that fixture cannot make (creation clears the falling
@@ -59,8 +58,7 @@ inline engine::Ptr<Item> MakeItem(const std::string& token) {
     static const std::map<std::string, ItemType> powerUps = {
         {"rk", ItemType::Rocket}, {"bm", ItemType::Bomb}, {"db", ItemType::DiscoBall}, {"RB", ItemType::RocketAndBomb}};
     if (token == "C") return engine::make<StandInCrate>();
-    std::string base = token.back() == '*' ? token.substr(0, token.size() - 1) : token;
-    if (auto p = powerUps.find(base); p != powerUps.end()) {
+    if (auto p = powerUps.find(token); p != powerUps.end()) {
         auto item = engine::make<StandInPowerUp>(p->second);
         item->AfterPoolInit();
         return item;

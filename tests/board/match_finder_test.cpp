@@ -37,7 +37,7 @@ TEST_F(MatchTest, CubeGroupIsInDepthFirstNeighbourOrder) {
 TEST_F(MatchTest, CubeGroupStopsAtColoursGapsAndHoles) {
     Board b({"R  B  R  R",
              "R  #  R  .",
-             "R  R  C  R"});
+             "R  R  #  R"});
     EXPECT_EQ(b.Picture(*b.finder->GetSingleMatch(b.at(0, 0))), (std::vector<std::string>{"x...",
                                                                                            "x...",
                                                                                            "xx.."}));

@@ -220,3 +220,28 @@ TEST_F(LayoutLoaderTest, DeepCopyKeepsIdentityAndKindData) {
 }
 
 }  // namespace
+
+namespace {
+
+// A model added by code that never touches its timeline (the bomb's idle
+// wobble) must still animate: the file can ask to play on load.
+TEST_F(LayoutLoaderTest, PlayOnLoadStartsTheFilesOwnAnimation) {
+    writeText("play/cellBomb.csb", R"({"root": {"children": [{"name": "fuse"}]},
+        "timeline": {"animations": {"boot": [0, 3], "idle": [4, 8]}, "playOnLoad": {"animation": "idle"},
+                     "tracks": {"fuse": {"scale": [{"frame": 4, "value": 1}, {"frame": 8, "value": 2}]}}}})");
+    LayoutLoadResult bomb = LayoutLoader::load("play/cellBomb.csb");
+    ASSERT_TRUE(bomb.root);
+    EXPECT_TRUE(bomb.timeline->isPlaying());
+    EXPECT_TRUE(bomb.timeline->isLooping());
+    EXPECT_EQ(bomb.timeline->getStartFrame(), 4);
+    step(2);
+    EXPECT_EQ(findNodeByPath(bomb.root.get(), "fuse")->getScaleX(), 1.5f);
+
+    writeText("bad.csb", R"({"root": {}, "timeline": {"playOnLoad": {"animation": "nope"}}})");
+    LayoutLoadResult bad = LayoutLoader::load("bad.csb");
+    ASSERT_TRUE(bad.root);
+    EXPECT_FALSE(bad.timeline->isPlaying());
+    EXPECT_TRUE(logged("layout bad.csb: timeline: \"playOnLoad\" names no animation \"nope\""));
+}
+
+}  // namespace
