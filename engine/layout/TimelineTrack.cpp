@@ -80,6 +80,7 @@ std::array<float, 3> TimelineTrack::valueAt(int frame) const {
 }
 
 void TimelineTrack::apply(Node& node, int frame) const {
+    if (keys_.empty()) return;
     switch (property_) {
         case TimelineProperty::Position: {
             const auto v = valueAt(frame);

@@ -32,12 +32,12 @@ struct Keyframe {
 
 class TimelineTrack {
 public:
-    // `keys` must not be empty; they are sorted by frame here (stable).
+    // Keys are sorted by frame here (stable); a track without keys does nothing.
     TimelineTrack(TimelineProperty property, std::vector<Keyframe> keys);
 
     TimelineProperty property() const { return property_; }
     const std::vector<Keyframe>& keys() const { return keys_; }
-    int lastFrame() const { return keys_.back().frame; }
+    int lastFrame() const { return keys_.empty() ? 0 : keys_.back().frame; }
 
     // Sets the node's property to its value at `frame`.
     void apply(Node& node, int frame) const;

@@ -101,9 +101,9 @@ TEST_F(ScrollViewTest, OverDragBouncesBackIntoBounds) {
     EXPECT_EQ(count(ScrollViewEvent::BounceTop), 1);
 
     view->setBounceEnabled(false);
-    drag({360, 600}, {360, 800}, 4, false);
+    drag({360, 800}, {360, 600}, 4, false);
     EXPECT_FLOAT_EQ(y(), -3720.f);
-    app->touchEnded({360, 800});
+    app->touchEnded({360, 600});
 }
 
 // A flick keeps gliding after the finger lifts, slows down and stops in
