@@ -26,8 +26,9 @@ struct LayoutTemplate {
 using Errors = std::vector<std::string>;
 
 std::unordered_map<std::string, LayoutTemplate>& templates() {
-    static std::unordered_map<std::string, LayoutTemplate> cache;
-    return cache;
+    // Never destroyed, like the managers: no template is freed after them at exit.
+    static auto* cache = new std::unordered_map<std::string, LayoutTemplate>();
+    return *cache;
 }
 
 // Files being read right now, to refuse a layout that nests itself.

@@ -93,7 +93,6 @@ void Timeline::step(float dt) {
     if (!playing_ || !target_) return;
     const Ptr<Timeline> keep(this);  // a callback may drop the last outside handle
     position_ += static_cast<double>(sanitizeDelta(dt)) * data_->frameRate * speed_;
-    const uint32_t generation = generation_;
     while (static_cast<double>(next_) <= position_ + kFrameEpsilon) {
         const int frame = next_;
         current_ = frame;
@@ -105,7 +104,7 @@ void Timeline::step(float dt) {
         } else {
             playing_ = false;  // end callbacks already see a stopped timeline
         }
-        if (!fireFrame(frame) || generation != generation_) return;
+        if (!fireFrame(frame)) return;
         if (!playing_) break;
     }
     applyFrame(current_);

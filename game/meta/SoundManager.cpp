@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/platform/Log.h"
+#include "engine/audio/AudioEngine.h"
 
 bool SoundManager::_effectsOn = true;
 
@@ -23,10 +23,11 @@ constexpr std::array<const char*, SoundManager::kEffectCount> kEffectFiles = {
     "sound/watermelonX.wav",    "sound/bonusStart.wav",   "sound/bonusEnd.wav",
 };
 
-void LogEffect(const std::string& file) { engine::logOnce("sound:" + file, "sound effect (no audio engine): " + file); }
+// Once at pitch 1, pan 0, gain 1.
+void PlayThroughEngine(const std::string& file) { engine::AudioEngine::getInstance().playEffect(file, 1.f, 0.f, 1.f); }
 
 SoundManager::EffectPlayer& Player() {
-    static SoundManager::EffectPlayer player = LogEffect;
+    static SoundManager::EffectPlayer player = PlayThroughEngine;
     return player;
 }
 }  // namespace
@@ -41,4 +42,4 @@ void SoundManager::playEffectSound(int effect) {
     Player()(getEffectFileName(effect));
 }
 
-void SoundManager::setEffectPlayer(EffectPlayer player) { Player() = player ? std::move(player) : LogEffect; }
+void SoundManager::setEffectPlayer(EffectPlayer player) { Player() = player ? std::move(player) : PlayThroughEngine; }

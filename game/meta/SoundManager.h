@@ -1,7 +1,6 @@
 #pragma once
 // Sound effects by number and the player's effects switch. Effects go to
-// the effect player: the audio engine once it is wired in; until then the
-// first play of each file is logged.
+// the effect player, which is the engine's audio engine unless replaced.
 #include <functional>
 #include <string>
 

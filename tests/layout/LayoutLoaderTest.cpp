@@ -245,3 +245,32 @@ TEST_F(LayoutLoaderTest, PlayOnLoadStartsTheFilesOwnAnimation) {
 }
 
 }  // namespace
+
+namespace {
+
+// A slip in one timeline entry must cost only that entry: the rest still
+// plays and each fault is named once.
+TEST_F(LayoutLoaderTest, BadTimelineEntriesAreSkippedTheRestPlays) {
+    writeText("t.csb", R"({"root": {"children": [{"name": "box"}]}, "timeline": {
+        "animations": {"bad": [5, 2], "ok": [0, 4]},
+        "tracks": {"box": {"wobble": [{"frame": 0, "value": 1}],
+                           "position": [{"frame": 0, "value": "x"}, {"frame": 2, "value": [4, 4], "ease": "Wobbly"},
+                                        {"frame": 4, "value": [8, 8]}]}},
+        "events": [{"name": "noframe"}]}})");
+    LayoutLoadResult r = LayoutLoader::load("t.csb");
+    ASSERT_TRUE(r.root);
+    EXPECT_FALSE(r.timeline->hasAnimation("bad"));
+    r.timeline->play("ok", false);
+    step(3);
+    EXPECT_EQ(findNodeByPath(r.root.get(), "box")->getPosition(), (Vec2{6, 6})) << "linear after an unknown ease";
+    for (const char* line : {
+             "layout t.csb: timeline: animation \"bad\" needs [start, end] with 0 <= start <= end",
+             "layout t.csb: timeline: \"box\" wobble: unknown property",
+             "layout t.csb: timeline: \"box\" position key 0: bad value for position",
+             "layout t.csb: timeline: \"box\" position key 1: unknown ease, linear used",
+             "layout t.csb: timeline: event 0 needs a frame >= 0 and a name",
+         })
+        EXPECT_EQ(logCount(line), 1) << line;
+}
+
+}  // namespace
