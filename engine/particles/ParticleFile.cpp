@@ -109,8 +109,6 @@ public:
         }
     }
 
-    bool has(const char* key) const { return obj_.HasMember(key); }
-
 private:
     static constexpr float kHuge = 1e6f;
 
@@ -204,7 +202,10 @@ const ParticleFileResult& ParticleFile::load(const std::string& name) {
     auto& files = cache();
     if (const auto it = files.find(name); it != files.end()) return it->second;
     ParticleFileResult result;
-    if (const std::optional<std::string> text = FileUtils::getInstance().getStringFromFile(name))
+    // An empty name would otherwise find a search-path folder.
+    const std::optional<std::string> text =
+        name.empty() ? std::nullopt : FileUtils::getInstance().getStringFromFile(name);
+    if (text)
         result = parse(*text, name);
     else
         result.errors.push_back("particle file " + name + ": not found");
