@@ -60,7 +60,8 @@ DrawCommand Text::textCommand(const DrawContext& ctx, Rect box, const std::strin
     DrawCommand cmd = ctx.quad(DrawCommand::Kind::Text, box);
     cmd.text = text;
     cmd.font = fontPath;
-    cmd.fontSize = fontSize;
+    // The renderer scales by the viewport only; a scaled label must draw bigger.
+    cmd.fontSize = fontSize * std::hypot(ctx.world.c, ctx.world.d);
     cmd.hAlign = static_cast<int>(align);
     cmd.color = {multiply(color.r, ctx.color.r), multiply(color.g, ctx.color.g), multiply(color.b, ctx.color.b),
                  multiply(color.a, ctx.opacity)};

@@ -4,6 +4,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/InputDispatcher.h"
+#include "engine/platform/MainThreadQueue.h"
 
 namespace engine {
 
@@ -17,7 +18,10 @@ HeadlessApp::HeadlessApp(Size designSize) {
 
 void HeadlessApp::step(int frames) {
     Director& d = Director::getInstance();
-    for (int i = 0; i < frames && !d.isEnded(); ++i) d.mainLoopStep(delta_);
+    for (int i = 0; i < frames && !d.isEnded(); ++i) {
+        drainMainThreadQueue();
+        d.mainLoopStep(delta_);
+    }
 }
 
 void HeadlessApp::advance(float seconds) {
