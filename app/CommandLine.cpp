@@ -92,6 +92,8 @@ private:
             line_.command = Command::Help;
         } else if (name == "--headless" && !inline_) {
             line_.headless = true;
+        } else if (name == "--demo" && !inline_) {
+            line_.demo = true;
         } else if (name == "--frames") {
             if (const auto v = value(name, inline_)) {
                 const auto n = parseInt(*v);
@@ -138,6 +140,7 @@ std::string usageText() {
            "Options:\n"
            "  -h, --help           show this help and exit\n"
            "  --headless           run without a window (frames at a fixed 1/60 s, as fast as possible)\n"
+           "  --demo               show the engine showcase instead of the game\n"
            "  --frames N           run N frames, then exit\n"
            "  --screenshot FILE    write the last frame as a PNG picture to FILE\n"
            "  --scale S            window size as a factor of the frame size (default 0.5)\n"

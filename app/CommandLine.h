@@ -18,6 +18,7 @@ enum class Command {
 struct CommandLine {
     Command command = Command::Play;
     bool headless = false;
+    bool demo = false;  // --demo: the engine showcase instead of the game
     int frames = 0;  // 0: run until quit
     std::string screenshot;
     float scale = 0.5f;

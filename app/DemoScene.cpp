@@ -1,14 +1,17 @@
 #include "app/DemoScene.h"
 
-#include <string>
-
 #include "engine/actions/Actions.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
-#include "engine/core/DrawContext.h"
 #include "engine/core/Layer.h"
-#include "engine/core/LayerColor.h"
-#include "engine/core/Sprite.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/layout/NodePath.h"
+#include "engine/particles/ParticleLayoutKind.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayoutKinds.h"
 
 namespace app {
 
@@ -16,105 +19,95 @@ using namespace engine;
 
 namespace {
 
-constexpr float kShowSeconds = 2.5f;
-constexpr float kFadeSeconds = 0.5f;
-constexpr Color3 kBackgrounds[2] = {{28, 32, 64}, {64, 36, 28}};
-constexpr Color3 kSquareColours[] = {{235, 70, 60}, {250, 200, 40}, {70, 170, 250}, {90, 210, 110}, {190, 100, 240}};
+constexpr const char* kLayout = "demo/showcase.csb";
+constexpr const char* kPressSound = "sound/buttonClick.wav";
+constexpr const char* kBurstSound = "sound/disco.wav";
+constexpr int kPressActionTag = 7301;
+constexpr float kPressedScale = 0.92f;
+// The ambient sparkles rise for this long before the first frame, so the
+// screen never opens empty.
+constexpr float kWarmUpSeconds = 8.f;
+constexpr float kFrame = 1.f / 60.f;
 
-// One line of text in the default font, centred on the node's position.
-class Caption : public Node {
-public:
-    Caption(std::string text, float fontSize) : text_(std::move(text)), fontSize_(fontSize) {
-        setContentSize({600, fontSize * 1.5f});
-        setAnchorPoint({0.5f, 0.5f});
-    }
-    void draw(DrawContext& ctx) const override {
-        DrawCommand cmd = ctx.quad(DrawCommand::Kind::Text, Rect{{0, 0}, getContentSize()});
-        cmd.text = text_;
-        cmd.fontSize = fontSize_;
-        ctx.list.commands.push_back(std::move(cmd));
-    }
-
-private:
-    std::string text_;
-    float fontSize_;
-};
-
+// Takes the back key for the whole scene.
 class DemoLayer : public Layer {
 public:
-    DemoLayer() {
-        setTouchEnabled(true);
-        setKeyboardEnabled(true);
-    }
-
-    bool onTouchBegan(const Touch&) override { return true; }
-
-    void onTouchEnded(const Touch& touch) override {
-        Ptr<LayerColor> mark = LayerColor::create({255, 255, 255, 200}, 40, 40);
-        mark->setAnchorPoint({0.5f, 0.5f});
-        mark->setPosition(convertToNodeSpace(touch.location));
-        addChild(mark, 10);
-        mark->runAction(Sequence::create(Spawn::create(ScaleTo::create(0.4f, 2.f), FadeOut::create(0.4f)),
-                                         RemoveSelf::create()));
-    }
+    DemoLayer() { setKeyboardEnabled(true); }
 
     void onKeyPressed(KeyEvent& event) override {
-        if (event.key == KeyCode::Back) {
-            Director::getInstance().end();
-            event.handled = true;
-        } else if (event.key >= KeyCode::Digit0 && event.key <= KeyCode::Digit9) {
-            logLine("demo: digit key " + std::to_string(static_cast<int>(event.key) - static_cast<int>(KeyCode::Digit0)));
-            event.handled = true;
-        }
+        if (event.key != KeyCode::Back) return;
+        Director::getInstance().end();
+        event.handled = true;
     }
 };
 
-void addSquares(Node& parent, int variant) {
-    const int count = static_cast<int>(std::size(kSquareColours));
-    for (int i = 0; i < count; ++i) {
-        const Color3 c = kSquareColours[(i + variant) % count];
-        Ptr<LayerColor> square = LayerColor::create({c.r, c.g, c.b, 255}, 90, 90);
-        square->setAnchorPoint({0.5f, 0.5f});
-        square->setPosition({140.f + 110.f * static_cast<float>(i), 300.f + 150.f * static_cast<float>(i)});
-        parent.addChild(square, i);
-        const float sway = variant == 0 ? 120.f : -120.f;
-        Ptr<MoveBy> move = MoveBy::create(1.2f + 0.2f * static_cast<float>(i), {sway, 40});
-        square->runAction(RepeatForever::create(Sequence::create(move, move->reverse())));
-        square->runAction(RepeatForever::create(RotateBy::create(3.f, i % 2 ? 360.f : -360.f)));
-        if (i % 2 == 0)
-            square->runAction(RepeatForever::create(Sequence::create(FadeTo::create(0.8f, 60), FadeTo::create(0.8f, 255))));
-    }
+void warmUp(ParticleSystem& system) {
+    for (float t = 0; t < kWarmUpSeconds; t += kFrame) system.update(kFrame);
+}
+
+void scaleButton(Button& button, float scale, float seconds, Ease ease) {
+    button.stopActionByTag(kPressActionTag);
+    Ptr<Action> action = EaseAction::create(ease, ScaleTo::create(seconds, scale));
+    action->setTag(kPressActionTag);
+    button.runAction(action);
+}
+
+// Press feel: the button sinks while held and springs back on release.
+void wirePlayButton(Button& button, ParticleSystem* burst) {
+    button.addTouchEventListener([](Widget* w, TouchEventType phase) {
+        Button& b = static_cast<Button&>(*w);
+        if (phase == TouchEventType::Began) {
+            scaleButton(b, kPressedScale, 0.06f, Ease::QuadOut);
+            AudioEngine::getInstance().playEffect(kPressSound);
+        } else if (phase == TouchEventType::Ended || phase == TouchEventType::Cancelled) {
+            scaleButton(b, 1.f, 0.25f, Ease::BackOut);
+        }
+    });
+    button.addClickEventListener([burst](Widget*) {
+        if (burst) burst->reset();
+        AudioEngine::getInstance().playEffect(kBurstSound);
+    });
+}
+
+// The layout drives itself; code only links its pieces together.
+void startShowcase(Node& root, Timeline& timeline) {
+    auto* burst = findNodeByPath<ParticleSystem>(&root, "burst");
+    if (auto* button = findNodeByPath<Button>(&root, "cta/play")) wirePlayButton(*button, burst);
+    if (auto* ambient = findNodeByPath<ParticleSystem>(&root, "ambient")) warmUp(*ambient);
+
+    timeline.setFrameEventCallback([](const TimelineFrameEvent& event) {
+        if (auto* fanfare = dynamic_cast<ParticleSystem*>(event.node); fanfare && event.name == "fanfare")
+            fanfare->reset();
+    });
+    Timeline* t = &timeline;  // the timeline is an action on root: it lives as long as its callbacks
+    timeline.setAnimationEndCallback("FlyIn", [t] { t->play("Idle", true); });
+    timeline.play("FlyIn", false);
+}
+
+Ptr<Node> missingLayoutNotice(Size win) {
+    Ptr<Text> notice = Text::create(std::string("Missing layout: ") + kLayout, "", 32.f);
+    notice->setPosition({win.width / 2, win.height / 2});
+    return notice;
 }
 
 }  // namespace
 
-Ptr<Scene> createDemoScene(int variant) {
-    variant %= 2;
-    const Size win = Director::getInstance().getWinSize();
-    Ptr<Scene> scene = Scene::create();
-    const Color3 bg = kBackgrounds[variant];
-    scene->addChild(LayerColor::create({bg.r, bg.g, bg.b, 255}, win.width, win.height), -1);
+Ptr<Scene> createDemoScene() {
+    registerUiLayoutKinds();
+    registerParticleLayoutKind();
 
+    Ptr<Scene> scene = Scene::create();
     Ptr<DemoLayer> layer = make<DemoLayer>();
     scene->addChild(layer);
-    addSquares(*layer, variant);
 
-    // No such picture ships: it shows how a missing one looks.
-    Ptr<Sprite> missing = Sprite::create("image/demo/missing.png");
-    missing->setPosition({win.width / 2, win.height - 260});
-    missing->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.6f, 1.2f), ScaleTo::create(0.6f, 1.f))));
-    layer->addChild(missing, 20);
-
-    Ptr<Caption> title = make<Caption>(variant == 0 ? "Plimbo engine demo" : "Plimbo demo: second scene", 40.f);
-    title->setPosition({win.width / 2, win.height - 110});
-    layer->addChild(title, 30);
-    Ptr<Caption> hint = make<Caption>("tap to mark, Escape to quit", 28.f);
-    hint->setPosition({win.width / 2, 90});
-    layer->addChild(hint, 30);
-
-    const int next = variant + 1;
-    scene->scheduleOnce([next](float) { Director::getInstance().replaceScene(createDemoScene(next), kFadeSeconds); },
-                        kShowSeconds, "demo.next");
+    LayoutLoadResult showcase = LayoutLoader::load(kLayout);
+    if (!showcase.root) {
+        logLine(std::string("demo: cannot show ") + kLayout);
+        layer->addChild(missingLayoutNotice(Director::getInstance().getWinSize()));
+        return scene;
+    }
+    layer->addChild(showcase.root);
+    startShowcase(*showcase.root, *showcase.timeline);
     return scene;
 }
 

@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "app/DemoScene.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/backend/headless/HeadlessApp.h"
+#include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/Director.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -17,11 +19,17 @@ using namespace engine;
 
 constexpr Size kDesign{720, 1280};
 
-void startScene() {
+Ptr<Scene> firstScene(const CommandLine& line) {
+    if (line.demo) return createDemoScene();
+    // Until the game's own start-up is wired in, the showcase is the default too.
+    return createDemoScene();
+}
+
+void startScene(const CommandLine& line) {
     Director& d = Director::getInstance();
     d.setDesignResolutionSize(kDesign, ResolutionPolicy::ShowAll);
     d.setAnimationInterval(1.f / 60.f);
-    d.runWithScene(createDemoScene());
+    d.runWithScene(firstScene(line));
 }
 
 int fail(const std::string& message) {
@@ -35,7 +43,7 @@ int runHeadless(const CommandLine& line) {
     const int w = std::max(1, static_cast<int>(std::lround(line.frameSize.width * line.scale)));
     const int h = std::max(1, static_cast<int>(std::lround(line.frameSize.height * line.scale)));
     Director::getInstance().setFrameSize({static_cast<float>(w), static_cast<float>(h)});
-    startScene();
+    startScene(line);
     headless.step(line.frames);
     int status = 0;
     if (!line.screenshot.empty()) {
@@ -54,13 +62,15 @@ int runWindow(const CommandLine& line) {
     SdlApp window(options);
     std::string error;
     if (!window.open(error)) return fail(error + " (use --headless to run without a window)");
-    startScene();
+    AudioEngine::getInstance().setBackend(SdlAudio::open());
+    startScene(line);
     window.run(static_cast<uint64_t>(line.frames));
     int status = 0;
     if (!line.screenshot.empty() && !window.saveScreenshot(line.screenshot))
         status = fail("cannot write the screenshot " + line.screenshot);
     // Scenes leave (and run their exit hooks) while the window still exists.
     Director::getInstance().reset();
+    AudioEngine::getInstance().reset();  // the mixer closes while SDL is still up
     return status;
 }
 

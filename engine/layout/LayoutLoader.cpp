@@ -12,7 +12,9 @@
 #include "engine/layout/LayoutNode.h"
 #include "engine/layout/LayoutNodeFactory.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/particles/ParticleLayoutKind.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/UiLayoutKinds.h"
 
 namespace engine {
 
@@ -170,9 +172,22 @@ void startNestedTimelines(Node& node) {
     for (const Ptr<Node>& child : node.getChildren()) startNestedTimelines(*child);
 }
 
+// Widget and particle kinds live in their own folders; registering them on
+// first use means no caller can forget (a static self-registration would be
+// dropped by the static-library link).
+void registerStandardKinds() {
+    static const bool once = [] {
+        registerUiLayoutKinds();
+        registerParticleLayoutKind();
+        return true;
+    }();
+    (void)once;
+}
+
 }  // namespace
 
 LayoutLoadResult LayoutLoader::load(const std::string& name) {
+    registerStandardKinds();
     const LayoutTemplate& t = templateFor(name);
     if (!t.root) return {};
     LayoutLoadResult result{t.root->clone(), t.timeline->copy()};

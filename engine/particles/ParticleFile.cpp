@@ -32,8 +32,8 @@ public:
         const rapidjson::Value* v = member(key);
         if (!v) return;
         if (!v->IsInt()) return bad(key, "a whole number");
-        field = static_cast<int>(clamped(key, static_cast<float>(v->GetInt()), static_cast<float>(lo),
-                                         static_cast<float>(hi)));
+        field = static_cast<int>(
+            clamped(key, static_cast<float>(v->GetInt()), static_cast<float>(lo), static_cast<float>(hi)));
     }
 
     // A number, or [value, variance]; the value is clamped, the variance made positive.
@@ -65,7 +65,8 @@ public:
     void color(const char* key, VariedColor& field, bool variance) {
         const rapidjson::Value* v = member(key);
         if (!v) return;
-        if (!(v->IsArray() && v->Size() == 3 && (*v)[0].IsNumber() && (*v)[1].IsNumber() && (*v)[2].IsNumber()))
+        if (!(v->IsArray() && v->Size() == 3 && (*v)[0].IsNumber() && (*v)[1].IsNumber() &&
+              (*v)[2].IsNumber()))
             return bad(key, "[r, g, b]");
         Varied* channels[3] = {&field.r, &field.g, &field.b};
         for (rapidjson::SizeType i = 0; i < 3; ++i) {
@@ -99,6 +100,8 @@ public:
         else
             bad(key, "\"relative\" or \"free\"");
     }
+
+    bool has(const char* key) const { return obj_.HasMember(key); }
 
     // Keys nobody read are typos or leftovers; say so rather than ignore them.
     void reportUnknownKeys() {
@@ -157,6 +160,7 @@ void readSettings(SettingsReader& r, ParticleSettings& s) {
     r.varied("startOpacity", s.startColor.a, 0, 255);
     // An end left out is the start: a particle keeps its look unless told to change.
     s.endColor = s.startColor;
+    if (r.has("endColor")) s.endColor.r.variance = s.endColor.g.variance = s.endColor.b.variance = 0;
     r.color("endColor", s.endColor, false);
     r.color("endColorVar", s.endColor, true);
     r.varied("endOpacity", s.endColor.a, 0, 255);
@@ -213,6 +217,8 @@ const ParticleFileResult& ParticleFile::load(const std::string& name) {
     return files.emplace(name, std::move(result)).first->second;
 }
 
-void ParticleFile::clearCache() { cache().clear(); }
+void ParticleFile::clearCache() {
+    cache().clear();
+}
 
 }  // namespace engine

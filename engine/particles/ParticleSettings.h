@@ -45,10 +45,10 @@ struct ParticleSettings {
     Varied endSize{kSameAsStart, 0};
     VariedColor startColor{};
     VariedColor endColor{};
-    Varied startSpin{};         // rotation, degrees clockwise
+    Varied startSpin{};  // rotation, degrees clockwise
     Varied endSpin{};
-    Vec2 positionVar{};         // half extents of the emitting area
-    std::string texture;        // picture (frame or file); empty: the default dot
+    Vec2 positionVar{};   // half extents of the emitting area
+    std::string texture;  // picture (frame or file); empty: the default dot
     bool additive = false;
     ParticlePositionType positionType = ParticlePositionType::Relative;
 

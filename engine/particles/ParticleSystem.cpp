@@ -31,7 +31,9 @@ uint32_t seedFromName(const std::string& name) {
     return h;
 }
 
-float clamp255(float v) { return std::clamp(v, 0.f, 255.f); }
+float clamp255(float v) {
+    return std::clamp(v, 0.f, 255.f);
+}
 
 uint8_t tint(float channel, uint8_t displayed) {
     return static_cast<uint8_t>(std::lround(clamp255(channel) * displayed / 255.f));
@@ -44,7 +46,9 @@ Ptr<SpriteFrame> usable(const Ptr<SpriteFrame>& frame) {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem() { setSeed(kCodeSeed); }
+ParticleSystem::ParticleSystem() {
+    setSeed(kCodeSeed);
+}
 
 Ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
     const ParticleFileResult& read = ParticleFile::load(file);
@@ -78,7 +82,8 @@ void ParticleSystem::resolvePicture() {
     picture_ = usable(frames.resolve(wanted));
     if (picture_) return;
     if (wanted != kDefaultPicture) {
-        logOnce("particle picture " + wanted, "particle: missing picture " + wanted + ", " + kDefaultPicture + " used");
+        logOnce("particle picture " + wanted,
+                "particle: missing picture " + wanted + ", " + kDefaultPicture + " used");
         picture_ = usable(frames.resolve(kDefaultPicture));
         if (picture_) return;
     }
@@ -116,30 +121,37 @@ void ParticleSystem::stop() {
 
 void ParticleSystem::update(float dt) {
     if (!(dt > 0)) dt = 0;  // negative and NaN deltas too
+    // Age first, then emit: a particle of life L is drawn for L / dt frames
+    // from its birth point, and a stream holds rate x life particles.
+    for (Particle& p : particles_) {
+        p.timeToLive -= dt;
+        if (p.timeToLive > kTimeSlack) advance(p, dt);
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.timeToLive <= kTimeSlack; });
     if (active_) {
         if (burstPending_) {
             burstPending_ = false;
             emit(settings_.burst);
         }
         emitBacklog_ += static_cast<double>(settings_.emissionRate) * dt;
-        const int due = static_cast<int>(std::floor(emitBacklog_ + kEmitSlack));
+        const double due = std::floor(emitBacklog_ + kEmitSlack);
         emitBacklog_ = std::max(0.0, emitBacklog_ - due);
-        emit(due);
+        // A long frame cannot owe more than the cap allows anyway.
+        emit(static_cast<int>(std::min(due, static_cast<double>(ParticleSettings::kMaxParticlesLimit))));
         elapsed_ += dt;
         if (settings_.duration >= 0 && elapsed_ >= settings_.duration - kTimeSlack) active_ = false;
     }
-    for (Particle& p : particles_) {
-        p.timeToLive -= dt;
-        if (p.timeToLive > kTimeSlack) advance(p, dt);
-    }
-    std::erase_if(particles_, [](const Particle& p) { return p.timeToLive <= kTimeSlack; });
     finishIfDone();
 }
 
 void ParticleSystem::emit(int count) {
     // Beyond the cap the particles are dropped, not queued: no catch-up burst later.
     count = std::min(count, settings_.maxParticles - getParticleCount());
-    for (int i = 0; i < count; ++i) spawn(particles_.emplace_back());
+    for (int i = 0; i < count; ++i) {
+        spawn(particles_.emplace_back());
+        // A particle without life is never seen (its draws are still taken).
+        if (particles_.back().timeToLive <= kTimeSlack) particles_.pop_back();
+    }
 }
 
 void ParticleSystem::spawn(Particle& p) {
@@ -238,8 +250,8 @@ void ParticleSystem::draw(DrawContext& ctx) const {
         cmd.corners[1] = corner(half, -half);
         cmd.corners[2] = corner(half, half);
         cmd.corners[3] = corner(-half, half);
-        cmd.color = Color4{tint(p.color[0], ctx.color.r), tint(p.color[1], ctx.color.g), tint(p.color[2], ctx.color.b),
-                           tint(p.color[3], ctx.opacity)};
+        cmd.color = Color4{tint(p.color[0], ctx.color.r), tint(p.color[1], ctx.color.g),
+                           tint(p.color[2], ctx.color.b), tint(p.color[3], ctx.opacity)};
         cmd.blend = settings_.additive ? BlendMode::Additive : BlendMode::Normal;
         if (picture_) {
             cmd.texturePath = picture_->getTexture()->getPath();

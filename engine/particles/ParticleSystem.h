@@ -42,7 +42,7 @@ public:
         float tangentialAccel = 0;
         float size = 0, sizePerSecond = 0;
         float rotation = 0, rotationPerSecond = 0;  // degrees clockwise
-        float color[4] = {};                         // r, g, b, opacity in 0..255
+        float color[4] = {};                        // r, g, b, opacity in 0..255
         float colorPerSecond[4] = {};
         float timeToLive = 0;
         float life = 0;  // what it was given at birth
@@ -63,7 +63,9 @@ public:
     ParticlePositionType getPositionType() const { return settings_.positionType; }
     void setPositionType(ParticlePositionType type) { settings_.positionType = type; }
     float getDuration() const { return settings_.duration; }
-    void setDuration(float seconds) { settings_.duration = seconds < 0 ? ParticleSettings::kForever : seconds; }
+    void setDuration(float seconds) {
+        settings_.duration = seconds < 0 ? ParticleSettings::kForever : seconds;
+    }
     // The picture particles are drawn with; nullptr draws solid squares.
     const Ptr<SpriteFrame>& getPicture() const { return picture_; }
 
@@ -109,8 +111,8 @@ private:
     bool active_ = true;
     bool burstPending_ = true;
     bool autoRemove_ = false;
-    float elapsed_ = 0;         // seconds since the last (re)start
-    double emitBacklog_ = 0;    // fraction of a particle owed by the emission rate
+    float elapsed_ = 0;       // seconds since the last (re)start
+    double emitBacklog_ = 0;  // fraction of a particle owed by the emission rate
     uint32_t seed_ = 0;
     std::minstd_rand random_;
 };

@@ -1,13 +1,19 @@
 #include "game/board/Grid.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/platform/Log.h"
+#include "game/board/Ext.h"
 #include "game/board/Item.h"
 #include "game/board/MatchFinder.h"
+#include "game/board/SolidColorItem.h"
 #include "game/level/Level.h"
+#include "game/level/LevelBuilder.h"
+#include "game/meta/SoundManager.h"
 #include "game/obstacles/CanCastShadowComponent.h"
 #include "game/obstacles/CollectorItemsController.h"
+#include "game/turn/ScoreManager.h"
 
 Grid::Grid(Columns cells_) : cells(std::move(cells_)) {
     width = static_cast<int>(cells.size());
@@ -68,14 +74,60 @@ void Grid::LinkCells() {
     }
 }
 
+void Grid::UserPerfomedTouchOnCell(Cell* cell) {
+    if (!cell || !cell->get_HasItem()) return;
+    engine::Ptr<Item> item(cell->get_CurrentItem());  // alive through its own removal
+    if (item->lastTryExplodeFrame == Ext_getCurrentFrame() || !item->CanBeTapped()) {
+        item->PlayWrongMove();
+        return;
+    }
+    // The group goes back to the pool when the tap is over.
+    MatchGroupPtr group = GetMatch(cell);
+    if (!group) {
+        item->PlayWrongMove();
+    } else if (item->IsSpecialItem()) {
+        ResolvePowerUpTap(cell, *group);
+    } else if (group->CanExplode) {
+        ResolveCubeGroupTap(cell, *group);
+    } else {
+        // A lone or falling cube, or an obstacle without a group.
+        item->PlayWrongMove();
+    }
+    AssertInvariants("UserPerfomedTouchOnCell");
+}
+
+void Grid::ResolvePowerUpTap(Cell* cell, MatchGroup& group) {
+    engine::Ptr<Item> item(cell->get_CurrentItem());
+    if (level) level->IncreaseMoveCount();
+    if (item->CanRaiseScore()) ScoreManager::RaiseScore(group.score, cell->GetFrozenPosition(), MatchType::None);
+    if (group.isCombo) {
+        // Fusing needs the combo items; until they exist the tapped power-up
+        // fires alone rather than swallowing the tap.
+        engine::logOnce("Grid:combo", "Grid: combo items are not built yet; the tapped power-up fires alone");
+    }
+    ExplodeCell(cell, nullptr);
+    FinishTap();
+}
+
+void Grid::ResolveCubeGroupTap(Cell* cell, MatchGroup& group) {
+    const bool tappedCube = IsSolidColorItemType(cell->get_CurrentItem()->GetItemType());
+    if (level) level->IncreaseMoveCount();
+    // The tapped cell comes first, so a new power-up exists before the
+    // other cubes start flying into it.
+    for (size_t i = 0; i < group.cells.size(); ++i) ExplodeCell(group.cells[i], &group);
+    ScoreManager::RaiseScore(group.score, cell->GetFrozenPosition(), group.MatchType);
+    FinishTap();
+    if (tappedCube) SoundManager::playEffectSound(SoundManager::BlockExplode);
+}
+
+void Grid::FinishTap() {
+    if (!level) return;
+    level->ExplodeEnded();
+    level->TouchOccured();
+}
+
 bool Grid::ExplodeCell(Cell* cell, MatchGroup* group) {
     if (!cell) return false;
-    if (group) {
-        // Group blasts (power-up birth, neighbour reactions, the group's
-        // bubble score) belong to the tap resolution.
-        engine::logOnce("Grid::ExplodeCell:group", "Grid::ExplodeCell: group blasts are not resolved here");
-        return false;
-    }
     if (!cell->get_HasItem()) {
         cell->ShakeBubble();
         return false;
@@ -107,29 +159,82 @@ bool Grid::ExplodeCell(Cell* cell, MatchGroup* group) {
     } else {
         cell->ShakeBubble();
     }
+    const bool bubblePoppedNow = Ext_getCurrentFrame() == cell->bubbleRemovedFrame;
 
-    // Collect or explode. (The single hit's own floating score joins with
-    // the score manager.)
-    const bool goalWantsIt = level && level->CanBeCollected(kind);
-    if (goalWantsIt && item->CanBeCollectedWithAnimation()) {
-        item->StartCollect();
-    } else if (IsSolidColorItemType(kind) && CollectorItemsController::getInstance().CanBeCollected(colour)) {
-        item->StartCollectToItem(cell, false);
-    } else {
-        if (goalWantsIt) {
-            level->DecreaseItemCountOnGrid(kind);
-            level->DecreaseGoal(kind, false);
+    if (group && group->createsSpecialItem) {
+        if (level) level->DecreaseGoal(kind, false);
+        if (auto* cube = dynamic_cast<SolidColorItem*>(item.get())) {
+            cube->MoveToSpecialItem(group->ClickedCell);
+        } else {
+            CollectOrExplode(*item, cell, kind, colour);  // cube groups hold cubes only
         }
-        item->StartExplode();
+    } else {
+        if (!group && item->CanRaiseScore()) {
+            const int bonus = bubblePoppedNow ? Cell::kBubbleScore : 0;
+            ScoreManager::RaiseScore(item->GetScore() + bonus, node ? node->getPosition() : cell->GetFrozenPosition(),
+                                     colour);
+        }
+        CollectOrExplode(*item, cell, kind, colour);
     }
 
     cell->set_CurrentItem(nullptr);
+    if (group) {
+        if (bubblePoppedNow) group->score += Cell::kBubbleScore;
+        if (group->createsSpecialItem && cell == group->ClickedCell) CreateGroupSpecialItem(cell, *group);
+        ExplodeReactingNeighbours(cell, *group, colour);
+    }
     if (inner) {
         inner->set_CurrentCell(cell);
         inner->OnSubItemCreated();
     }
     AssertInvariants("ExplodeCell");
     return true;
+}
+
+void Grid::CollectOrExplode(Item& item, Cell* cell, ItemType kind, MatchType colour) {
+    const bool goalWantsIt = level && level->CanBeCollected(kind);
+    if (goalWantsIt && item.CanBeCollectedWithAnimation()) {
+        item.StartCollect();
+    } else if (IsSolidColorItemType(kind) && CollectorItemsController::getInstance().CanBeCollected(colour)) {
+        item.StartCollectToItem(cell, false);
+    } else {
+        if (goalWantsIt) {
+            level->DecreaseItemCountOnGrid(kind);
+            level->DecreaseGoal(kind, false);
+        }
+        item.StartExplode();
+    }
+}
+
+void Grid::CreateGroupSpecialItem(Cell* cell, const MatchGroup& group) {
+    LevelBuilder* builder = level ? level->get_Builder() : nullptr;
+    if (!builder) return;
+    engine::Ptr<Item> special =
+        builder->CreateSpecialItem(group.specialItemType, group.MatchType, cell->GetFrozenPosition(), cell);
+    if (!special) return;  // no class for the kind yet: the cell stays empty
+    cell->set_CurrentItem(special.get());
+    builder->setCellItemSpritePosition(cell, special.get());
+    CanCastShadowComponent::CastShadowIfPossible(cell);
+    SoundManager::playEffectSound(SoundManager::SpecialItemCreate);
+}
+
+void Grid::ExplodeReactingNeighbours(Cell* cell, MatchGroup& group, MatchType colour) {
+    const int frame = Ext_getCurrentFrame();
+    for (Cell* neighbour : cell->GetCachedNeigbours(false)) {
+        if (!neighbour->get_HasItem()) continue;
+        engine::Ptr<Item> item(neighbour->get_CurrentItem());
+        if (!item->CanExplodeDueToExplodeInNeigbour(colour)) continue;
+        if (item->releasedFrame == frame) continue;  // just left its container in this blast
+        if (std::find(group.cells.begin(), group.cells.end(), neighbour) != group.cells.end()) continue;
+        // The group raises one score for everything it destroyed.
+        item->raisesScore = false;
+        ExplodeCell(neighbour, nullptr);
+        const bool leftCell = item->get_CurrentCell() != neighbour || item->get_Removed();
+        if (leftCell || (item->CanGenerateScoreOnEachTryExplode() && item->CanGenerateScoreThisTurn())) {
+            group.score += item->GetScore();
+        }
+        item->raisesScore = true;
+    }
 }
 
 std::vector<std::string> Grid::CheckInvariants() const {

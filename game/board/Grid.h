@@ -45,8 +45,16 @@ public:
     // existing cell, and every cell's frozen position.
     void LinkCells();
 
-    // Clears one cell: true when its item was hit. Without a group it is a
-    // single hit (power-ups, boosters, blasters, neighbours, walls).
+    // A tap on the cell: blast its cube group, set off its power-up (or
+    // fuse touching power-ups), or shake the item as a wrong move that
+    // costs nothing.
+    void UserPerfomedTouchOnCell(Cell* cell);
+
+    // Clears one cell: true when its item was hit, false when there was
+    // nothing to hit or the item refused this frame. With a group it is one
+    // cell of a cube-group blast (the group collects the score); without, a
+    // single hit (power-ups, boosters, blasters, neighbours, walls) that
+    // raises its own score.
     bool ExplodeCell(Cell* cell, MatchGroup* group);
 
     // The broken board invariants, each named; empty when all hold. Tests
@@ -60,6 +68,16 @@ public:
 
 private:
     void AssertInvariants(const char* where) const;
+    void ResolvePowerUpTap(Cell* cell, MatchGroup& group);
+    void ResolveCubeGroupTap(Cell* cell, MatchGroup& group);
+    // Collect-or-explode of an item leaving its cell outside a merge.
+    void CollectOrExplode(Item& item, Cell* cell, ItemType kind, MatchType colour);
+    // The power-up a big group leaves in its tapped cell.
+    void CreateGroupSpecialItem(Cell* cell, const MatchGroup& group);
+    // Neighbours that react to a blast in the cell get one hit each.
+    void ExplodeReactingNeighbours(Cell* cell, MatchGroup& group, MatchType colour);
+    // The end of every tap that did something.
+    void FinishTap();
 
     Columns cells;
     std::vector<Cell*> existingCells;

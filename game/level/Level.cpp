@@ -1,31 +1,31 @@
 #include "game/level/Level.h"
 
+#include <algorithm>
+
+#include "engine/platform/Log.h"
 #include "game/board/Item.h"
+#include "game/board/TapListener.h"
+#include "game/level/IExplodeAware.h"
+#include "game/level/ITouchAware.h"
 #include "game/level/LevelBuilder.h"
+#include "game/obstacles/BubbleController.h"
 #include "game/play/IGoalPanel.h"
+#include "game/play/ILevelScreen.h"
+#include "game/turn/FallManager.h"
 
-void Level::IncreaseItemCountOnGrid(ItemType kind) {
-    if (IsKind(kind)) ++itemCountOnGrid_[ItemTypeIndex(kind)];
+// ---- goals ----
+
+void Level::AddGoal(const Goal& goal) {
+    // After the last goal of equal or higher order: a stable sort, highest first.
+    const auto at = std::find_if(goals_.begin(), goals_.end(),
+                                 [&](const Goal& other) { return other.displayOrder < goal.displayOrder; });
+    goals_.insert(at, goal);
+    StopRefillIfNeeded(goal.Type);
 }
 
-void Level::DecreaseItemCountOnGrid(ItemType kind) {
-    if (IsKind(kind)) --itemCountOnGrid_[ItemTypeIndex(kind)];
-}
-
-int Level::GetItemCountOnGrid(ItemType kind) const {
-    return IsKind(kind) ? itemCountOnGrid_[ItemTypeIndex(kind)] : 0;
-}
-
-void Level::IncreaseFlyingToGoal(ItemType kind) {
-    if (IsKind(kind)) ++flyingToGoal_[ItemTypeIndex(kind)];
-}
-
-void Level::DecreaseFlyingToGoal(ItemType kind) {
-    if (IsKind(kind) && flyingToGoal_[ItemTypeIndex(kind)] > 0) --flyingToGoal_[ItemTypeIndex(kind)];
-}
-
-int Level::GetFlyingToGoal(ItemType kind) const {
-    return IsKind(kind) ? flyingToGoal_[ItemTypeIndex(kind)] : 0;
+void Level::SetGoals(const std::vector<Goal>& goals) {
+    goals_.clear();
+    for (const Goal& goal : goals) AddGoal(goal);
 }
 
 Goal* Level::GetGoalFromItemType(ItemType kind) {
@@ -61,28 +61,107 @@ void Level::PreCheckDecreaseGoal(ItemType kind) {
     for (const Goal& goal : goals_) {
         if (goal.Count > 0) return;
     }
-    // Every goal is already met: the jelly stops spreading and taps are
-    // blocked here once the jelly manager and the tap listener exist.
+    StopJellySpreading();
+    TapListener::IncreaseBlockRequest();
 }
 
 void Level::DecreaseGoal(ItemType kind, bool flag) {
     (void)flag;
-    IGoalPanel* panel = builder_ ? builder_->scene : nullptr;
     for (Goal& goal : goals_) {
         if (goal.Type != kind) continue;
         goal.Decrease(1);
         StopRefillIfNeeded(kind, goal);
-        const int icon = panel ? panel->getGoalIdx(kind) : -1;
-        if (icon >= 0) panel->updateGoalCount(icon, goal.Count);
+        ShowGoalCount(goal);
     }
     if (goalsCompleted) return;
     for (const Goal& goal : goals_) {
         if (goal.Count > 0) return;
     }
-    // Won. Tap block, jelly stop and hint reset join with their services.
     goalsCompleted = true;
+    StopJellySpreading();
     movesLeftAtCompletion = moveCount - movesUsed;
+    // Never lowered: the next level resets the count.
+    TapListener::IncreaseBlockRequest();
+    StopHints();
 }
+
+void Level::IncreaseGoal(ItemType kind) {
+    for (Goal& goal : goals_) {
+        if (goal.Type != kind) continue;
+        goal.Increase(1);
+        ShowGoalCount(goal);
+    }
+}
+
+int Level::LeftBubbleCount() const {
+    for (const Goal& goal : goals_) {
+        if (goal.Type == ItemType::Bubble) {
+            return goal.initialCount - BubbleController::getInstance().get_AddedBubbleCount();
+        }
+    }
+    return 0;
+}
+
+// ---- moves ----
+
+void Level::IncreaseMoveCount() {
+    ++movesUsed;
+    ++turnNumber;
+    ShowMovesLeft();
+    if (movesUsed == moveCount && !lastMoveBlockRaised_) {
+        lastMoveBlockRaised_ = true;
+        TapListener::IncreaseBlockRequest();
+    }
+}
+
+void Level::ContinueLevel() {
+    if (lastMoveBlockRaised_) {
+        lastMoveBlockRaised_ = false;
+        TapListener::DecreaseBlockRequest();
+    }
+    moveCount += ExtraMoveCountABValue;
+    ShowMovesLeft();
+    ResumeHints();
+}
+
+// ---- board counts ----
+
+void Level::IncreaseItemCountOnGrid(ItemType kind) {
+    if (IsKind(kind)) ++itemCountOnGrid_[ItemTypeIndex(kind)];
+}
+
+void Level::DecreaseItemCountOnGrid(ItemType kind) {
+    if (IsKind(kind)) --itemCountOnGrid_[ItemTypeIndex(kind)];
+}
+
+int Level::GetItemCountOnGrid(ItemType kind) const {
+    return IsKind(kind) ? itemCountOnGrid_[ItemTypeIndex(kind)] : 0;
+}
+
+void Level::IncreaseFlyingToGoal(ItemType kind) {
+    if (IsKind(kind)) ++flyingToGoal_[ItemTypeIndex(kind)];
+}
+
+void Level::DecreaseFlyingToGoal(ItemType kind) {
+    if (!IsKind(kind)) return;
+    int32_t& flying = flyingToGoal_[ItemTypeIndex(kind)];
+    if (flying <= 0) {
+        engine::logLine("Level::DecreaseFlyingToGoal: no item of kind " + std::to_string(ItemTypeIndex(kind)) +
+                        " is flying (unmatched lower)");
+        return;
+    }
+    --flying;
+}
+
+int Level::GetFlyingToGoal(ItemType kind) const {
+    return IsKind(kind) ? flyingToGoal_[ItemTypeIndex(kind)] : 0;
+}
+
+bool Level::IsAnyGoalItemFlying() const {
+    return std::any_of(flyingToGoal_.begin(), flyingToGoal_.end(), [](int32_t flying) { return flying > 0; });
+}
+
+// ---- item groups and refill ----
 
 void Level::StopRefillIfNeeded(ItemType kind) {
     for (const Goal& goal : goals_) {
@@ -97,8 +176,14 @@ void Level::StopRefillIfNeeded(ItemType kind, const Goal& goal) {
     groups_.StopGenerationForItemType(kind);
 }
 
-bool Level::IsRefillStopped(ItemType kind) const {
-    return IsKind(kind) && refillStopped_[ItemTypeIndex(kind)];
+bool Level::IsRefillStopped(ItemType kind) const { return IsKind(kind) && refillStopped_[ItemTypeIndex(kind)]; }
+
+int Level::CanGenerateCount(ItemType kind) const {
+    const Goal* last = nullptr;
+    for (const Goal& goal : goals_) {
+        if (goal.Type == kind) last = &goal;
+    }
+    return last ? last->Count - GetItemCountOnGrid(kind) : -1;
 }
 
 void Level::SetPredefinedFills(std::map<int, std::deque<ItemDescription>> fills) {
@@ -121,4 +206,105 @@ engine::Ptr<Item> Level::GetItemByGroupId(GroupId id) {
     const ItemDescription description = group->GetItemDescription();
     if (!description.valid) return nullptr;
     return builder_->CreateItemFromItemGroupEntry(description);
+}
+
+// ---- colours ----
+
+void Level::AddColourSeen(MatchType colour) {
+    if (IsCubeColor(colour)) coloursSeen_.insert(colour);
+}
+
+// ---- listeners ----
+
+void Level::AddTouchListener(ITouchAware* listener) {
+    if (listener && std::find(touchListeners_.begin(), touchListeners_.end(), listener) == touchListeners_.end()) {
+        touchListeners_.push_back(listener);
+    }
+}
+
+void Level::RemoveTouchListener(ITouchAware* listener) {
+    std::replace(touchListeners_.begin(), touchListeners_.end(), listener, static_cast<ITouchAware*>(nullptr));
+}
+
+void Level::AddExplodeListener(IExplodeAware* listener) {
+    if (listener &&
+        std::find(explodeListeners_.begin(), explodeListeners_.end(), listener) == explodeListeners_.end()) {
+        explodeListeners_.push_back(listener);
+    }
+}
+
+void Level::RemoveExplodeListener(IExplodeAware* listener) {
+    std::replace(explodeListeners_.begin(), explodeListeners_.end(), listener,
+                 static_cast<IExplodeAware*>(nullptr));
+}
+
+void Level::TouchOccured() {
+    // By index: a listener may add another or clear its own entry.
+    for (std::size_t i = 0; i < touchListeners_.size(); ++i) {
+        if (ITouchAware* listener = touchListeners_[i]) listener->TouchOccured();
+    }
+}
+
+void Level::ExplodeEnded() {
+    if (ArePowerUpEffectsRunning()) return;
+    for (std::size_t i = 0; i < explodeListeners_.size(); ++i) {
+        if (IExplodeAware* listener = explodeListeners_[i]) listener->ExplosionOccured(moveCount - movesUsed);
+    }
+}
+
+// ---- the end of the level ----
+
+void Level::DecreaseBlockWin() {
+    if (blockWin_ <= 0) {
+        engine::logLine("Level::DecreaseBlockWin: lowered below 0 (unmatched lower)");
+        return;
+    }
+    --blockWin_;
+}
+
+bool Level::IsBoardSettled() const {
+    const FallManager* falls = FallManager::getIfExists();
+    return !(falls && falls->AreThereActiveAnimations()) && !IsAnyGoalItemFlying();
+}
+
+void Level::onFrame(float dt) {
+    (void)dt;  // falls read the engine's frame delta
+    UpdateHints();
+    FallManager::getInstance().Update();
+    UpdateUfos();
+
+    const bool settled = IsBoardSettled() && blockWin_ == 0;
+    const bool goalsMet = IsGoalsCompleted();
+    if (!settled || !goalsMet) {
+        completeFrames = 0;
+    } else if (completeFrames++ >= kSettledFramesBeforeResult && screen_) {
+        screen_->levelComplete();
+    }
+    if (!settled || movesUsed < moveCount || goalsMet) {
+        outOfMovesFrames = 0;
+    } else if (outOfMovesFrames++ >= kSettledFramesBeforeResult && screen_) {
+        screen_->levelOutOfMoves();
+    }
+}
+
+void Level::cleanUp() {
+    // Items leaving with the board clear their entries; nothing may call
+    // them after the level ends.
+    touchListeners_.clear();
+    explodeListeners_.clear();
+    screen_ = nullptr;
+}
+
+// ---- the screen ----
+
+IGoalPanel* Level::GoalPanel() const { return builder_ ? builder_->scene : nullptr; }
+
+void Level::ShowGoalCount(const Goal& goal) const {
+    IGoalPanel* panel = GoalPanel();
+    const int icon = panel ? panel->getGoalIdx(goal.Type) : -1;
+    if (icon >= 0) panel->updateGoalCount(icon, goal.Count);
+}
+
+void Level::ShowMovesLeft() const {
+    if (screen_) screen_->setMovesLeft(moveCount - movesUsed);
 }

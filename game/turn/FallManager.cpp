@@ -4,7 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Node.h"
 #include "engine/platform/Log.h"
+#include "game/board/Cell.h"
+#include "game/board/Grid.h"
+#include "game/board/Item.h"
+#include "game/level/Level.h"
+#include "game/level/LevelBuilder.h"
+#include "game/turn/FallAnimation.h"
 
 namespace {
 std::unique_ptr<FallManager>& Instance() {
@@ -16,16 +23,125 @@ std::unique_ptr<FallManager>& Instance() {
 void ReportUnmatchedLower(const char* counter) {
     engine::logLine(std::string("FallManager: ") + counter + " lowered below 0 (unmatched lower)");
 }
+
+constexpr std::size_t kRefillCellsHint = 45;
+constexpr std::size_t kExistingCellsHint = 90;
+constexpr float kStackedRefillGap = 100.f;  // one cell above the item still entering
 }  // namespace
+
+const engine::Vec2 FallManager::FallReference{0.f, 1200.f};
+
+FallManager::FallManager() : spawnY(FallReference.y), stackThresholdY(FallReference.y - kStackGap) {}
 
 FallManager& FallManager::getInstance() {
     if (!Instance()) Instance().reset(new FallManager());
     return *Instance();
 }
 
-void FallManager::cleanUp() { Instance().reset(); }
+void FallManager::cleanUp() {
+    FallManager* manager = Instance().get();
+    if (!manager) return;
+    // The items own their animations and may outlive this manager; cut the
+    // link so they never report to the next level's manager.
+    for (FallAnimation* animation : manager->fallAnimations) animation->OnManagerGone();
+    manager->fallAnimations.clear();
+    Instance().reset();
+}
 
 FallManager* FallManager::getIfExists() { return Instance().get(); }
+
+void FallManager::SceneReloadedSetups() {
+    level = levelBuilder ? (levelBuilder->currentLevel ? levelBuilder->currentLevel : LevelBuilder::ActiveLevel)
+                         : LevelBuilder::ActiveLevel;
+    grid = level ? level->get_Grid() : nullptr;
+    mechanicAnimations = 0;
+    statAnimations = 0;
+    fallingCount = 0;
+    waitingFallBlockers = 0;
+    running = false;
+    existingCells.clear();
+    refillCells.clear();
+    existingCells.reserve(kExistingCellsHint);
+    refillCells.reserve(kRefillCellsHint);
+    if (!grid) return;
+    for (Cell* cell : grid->WalkOnExistings()) {
+        existingCells.push_back(cell);
+        if (cell->isRefillCell) refillCells.push_back(cell);
+    }
+}
+
+bool FallManager::IsExistingCell(const Cell* cell) { return cell && cell->exists; }
+
+void FallManager::Update() {
+    if (!running || !level || waitingFallBlockers >= 1) return;
+    GravityPass();
+    RefillPass();
+    UpdateFallAnimations();
+}
+
+void FallManager::GravityPass() {
+    // Bottom row first: a whole stack above a hole drops one cell per frame,
+    // and no item moves twice in one frame.
+    for (Cell* cell : existingCells) {
+        if (!cell->get_HasItem() || !cell->CanItemFallFromThisCell()) continue;
+        Cell* below = cell->fallCell;
+        if (!IsExistingCell(below) || below->get_HasItem() || !below->CanItemsFallInside()) continue;
+        FallItemInCell(cell, below);
+    }
+}
+
+void FallManager::RefillPass() {
+    for (Cell* cell : refillCells) {
+        if (cell->get_HasItem() || !cell->CanItemFallFromThisCell() || !cell->CanItemsFallInside()) continue;
+        RefillCell(cell);
+    }
+}
+
+void FallManager::RefillCell(Cell* cell) {
+    engine::Ptr<Item> item = cell->CreateRefillItem();
+    if (!item) return;  // stays empty until a later frame yields one
+    engine::Node* node = LevelBuilder::getItemSprite(item.get());
+    // Above every row until it lands.
+    if (node && grid) node->setLocalZOrder(item->get_BaseDrawOrder() + grid->height);
+    if (item->get_Removed()) return;
+    cell->set_CurrentItem(item.get());
+    item->entering = true;
+
+    float startY = spawnY;
+    Cell* below = cell->fallCell;
+    if (below && below->get_HasItem()) {
+        Item* previous = below->get_CurrentItem();
+        engine::Node* previousNode = LevelBuilder::getItemSprite(previous);
+        // A refill cell that keeps producing stacks its items one cell
+        // apart instead of spawning them on top of each other.
+        if (previous->falling && previous->entering && previous->get_FallAnimation() && previousNode &&
+            previousNode->getPositionY() > stackThresholdY) {
+            startY = previousNode->getPositionY() + kStackedRefillGap;
+        }
+    }
+    if (node) node->setPosition({cell->GetFrozenPosition().x, startY});
+    item->AppendFallAnimation(cell);
+}
+
+void FallManager::FallItemInCell(Cell* from, Cell* to) {
+    if (!from || !to) return;
+    engine::Ptr<Item> item(from->get_CurrentItem());  // the cell change may drop the last reference
+    if (!item) return;
+    item->falling = true;
+    item->AppendFallAnimation(to);
+    to->set_CurrentItem(item.get());
+    if (engine::Node* node = LevelBuilder::getItemSprite(item.get())) {
+        node->setLocalZOrder(item->get_BaseDrawOrder() + to->Y);
+    }
+}
+
+void FallManager::UpdateFallAnimations() {
+    updatingAnimations = true;
+    for (updateCursor = 0; updateCursor < static_cast<std::ptrdiff_t>(fallAnimations.size()); ++updateCursor) {
+        fallAnimations[static_cast<std::size_t>(updateCursor)]->Update();
+    }
+    updatingAnimations = false;
+}
 
 void FallManager::addFallAnimation(FallAnimation* animation) {
     if (animation && std::find(fallAnimations.begin(), fallAnimations.end(), animation) == fallAnimations.end()) {
@@ -34,7 +150,12 @@ void FallManager::addFallAnimation(FallAnimation* animation) {
 }
 
 void FallManager::removeFallAnimation(FallAnimation* animation) {
-    fallAnimations.erase(std::remove(fallAnimations.begin(), fallAnimations.end(), animation), fallAnimations.end());
+    const auto found = std::find(fallAnimations.begin(), fallAnimations.end(), animation);
+    if (found == fallAnimations.end()) return;
+    const std::ptrdiff_t index = found - fallAnimations.begin();
+    fallAnimations.erase(found);
+    // A landing may remove other items (and their animations) mid-pass.
+    if (updatingAnimations && index <= updateCursor) --updateCursor;
 }
 
 void FallManager::RemoveOneFall() {

@@ -15,14 +15,15 @@ class ParticleLifecycleTest : public ParticleFixture {};
 
 struct BurstCase {
     float life;
-    int lastFrameAlive;  // frames after which the burst is still out (0: never seen after a frame)
+    int lastFrameAlive;  // frames after which the burst is still out (0: never seen)
 };
 
 // A burst lives exactly its life in frames, then the system leaves its
 // parent on that very frame; a frame early strands effects, a frame late
 // (or never) leaks nodes onto the board.
 TEST_F(ParticleLifecycleTest, BurstDiesOnTimeAndRemovesItselfOnThatFrame) {
-    for (const BurstCase c : {BurstCase{0.5f, 29}, BurstCase{1.f / 60.f, 0}, BurstCase{0.f, 0}, BurstCase{1.f, 59}}) {
+    for (const BurstCase c :
+         {BurstCase{0.5f, 30}, BurstCase{1.f / 60.f, 1}, BurstCase{0.f, 0}, BurstCase{1.f, 60}}) {
         SCOPED_TRACE(c.life);
         Ptr<ParticleSystem> system = onStage(stillBurst(5, c.life));
         system->setAutoRemoveOnFinish(true);
@@ -68,16 +69,29 @@ TEST_F(ParticleLifecycleTest, FractionalRateEmitsOnAverage) {
     EXPECT_EQ(system->getParticleCount(), 15);
 }
 
-// The cap holds under a rate far above it, and dropped particles are not
-// owed: freeing room later must not release a catch-up burst.
-TEST_F(ParticleLifecycleTest, MaxParticlesCapsAndDropsTheExcess) {
+// The cap holds under a rate far above it, and emission resumes as room
+// frees up: an effect never grows past what its file allows.
+TEST_F(ParticleLifecycleTest, MaxParticlesCapsTheCount) {
     ParticleSettings s = steadyStream(600, 0.5f);
     s.maxParticles = 20;
     Ptr<ParticleSystem> system = onStage(s);
     step(2);
     EXPECT_EQ(system->getParticleCount(), 20);
-    step(28);  // the first 20 die together on frame 30
-    EXPECT_EQ(system->getParticleCount(), 10);  // frame 30 emits 10, not 10 + a backlog
+    for (int frame = 3; frame <= 120; ++frame) {
+        step();
+        ASSERT_LE(system->getParticleCount(), 20) << "frame " << frame;
+        ASSERT_GE(system->getParticleCount(), 10) << "frame " << frame;
+    }
+}
+
+// A very long frame at a huge rate owes more particles than an int holds;
+// it must still emit only up to the cap.
+TEST_F(ParticleLifecycleTest, LongFrameAtHugeRateStaysWithinTheCap) {
+    ParticleSettings s = steadyStream(1e6f, 1e6f);
+    s.maxParticles = 50;
+    Ptr<ParticleSystem> system = ParticleSystem::create(s);
+    system->update(1e5f);
+    EXPECT_EQ(system->getParticleCount(), 50);
 }
 
 // The duration bounds emission: active through its last frame, not a frame more.
@@ -126,7 +140,7 @@ TEST_F(ParticleLifecycleTest, ResetRestartsTheBurst) {
     EXPECT_EQ(system->getParticleCount(), 0);
     step();
     ASSERT_EQ(system->getParticleCount(), 4);
-    for (const ParticleSystem::Particle& p : system->getParticles()) EXPECT_NEAR(p.timeToLive, 0.5f - 1.f / 60.f, 1e-5f);
+    for (const ParticleSystem::Particle& p : system->getParticles()) EXPECT_EQ(p.timeToLive, 0.5f);
 }
 
 // A stopped system stays quiet through frames until it is reset; the

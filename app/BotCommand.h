@@ -1,0 +1,29 @@
+#pragma once
+// "plimbo bot --level N|FILE --games K [--seed S] [--policy largest|random]":
+// plays the level K times headless and prints the win rate, the average
+// moves left on a win, the average score and the simulated frames per
+// second. Exit 0; 2 for a bad argument, 1 for a level that cannot be played.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/play/BotPolicy.h"
+#include "game/play/LevelSource.h"
+
+namespace app {
+
+struct BotOptions {
+    LevelSource level;
+    int games = 0;
+    uint32_t seed = 1;
+    BotPolicyKind policy = BotPolicyKind::Largest;
+};
+
+inline constexpr int kMaxBotGames = 1'000'000;
+
+// `args` without the word "bot".
+std::optional<BotOptions> parseBotArguments(const std::vector<std::string>& args, std::string& error);
+int runBotCommand(const std::vector<std::string>& args);
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#pragma once
+// The board's item factory: which class is built for each item kind, at
+// which base drawing order its node joins the board node, and what the
+// editor id of the description sets. Kinds without a class build nothing
+// (with one log line per kind), which every caller treats as "no item".
+//
+// Kinds join the table as their classes are written: an entry added to
+// BuiltIns() is used by every factory made afterwards, and Register adds
+// or replaces an entry of one factory (tests use it for stand-in kinds).
+#include <functional>
+#include <map>
+
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "game/board/ItemDescription.h"
+#include "game/board/ItemType.h"
+
+class Item;
+
+class ItemFactory {
+public:
+    struct Entry {
+        // A new item of the class, before its node is on the board.
+        std::function<engine::Ptr<Item>(const ItemDescription&)> create;
+        // The class's own setup from the description, once the node is on
+        // the board node at the base order (may be empty).
+        std::function<void(Item&, const ItemDescription&, engine::Node* boardNode)> setup;
+    };
+
+    // A factory with the built-in table.
+    ItemFactory();
+
+    void Register(ItemType kind, Entry entry);
+    bool Knows(ItemType kind) const { return entries_.count(kind) != 0; }
+
+    // The item of the description's kind, its node added to the board node
+    // at the kind's base order (remembered by the item); none for an invalid
+    // description or a kind without a class.
+    engine::Ptr<Item> Create(const ItemDescription& description, engine::Node* boardNode) const;
+
+    // Base drawing order of a kind's node (cubes 10, ducks 50, ufo 100,
+    // power-ups, combos and blasters 350); 10 for kinds not listed.
+    static int BaseDrawOrderOf(ItemType kind);
+    // Entries every new factory starts with, besides the cubes.
+    static std::map<ItemType, Entry>& BuiltIns();
+
+private:
+    std::map<ItemType, Entry> entries_;
+};

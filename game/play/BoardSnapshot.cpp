@@ -1,0 +1,80 @@
+#include "game/play/BoardSnapshot.h"
+
+#include "game/board/Cell.h"
+#include "game/board/Grid.h"
+#include "game/board/Item.h"
+#include "game/play/IItemStateReport.h"
+#include "game/play/ItemTypeName.h"
+
+ItemSnapshot ItemSnapshot::Of(Item& item) {
+    ItemSnapshot snapshot;
+    snapshot.type = item.GetItemType();
+    if (const auto* report = dynamic_cast<const IItemStateReport*>(&item)) {
+        snapshot.vertical = report->ReportsVertical();
+        snapshot.layers = report->ReportsLayers();
+    }
+    // A container answers itself as its sub item when it holds nothing.
+    if (Item* inner = item.GetSubItem(); inner && inner != &item)
+        snapshot.inner = std::make_shared<ItemSnapshot>(Of(*inner));
+    return snapshot;
+}
+
+BoardSnapshot BoardSnapshot::Of(const Grid& grid) {
+    BoardSnapshot board;
+    for (int y = grid.height - 1; y >= 0; --y) {
+        auto& row = board.rows.emplace_back();
+        for (int x = 0; x < grid.width; ++x) {
+            Cell* cell = grid.GetCell(x, y);
+            if (!cell || !cell->exists) {
+                row.emplace_back();
+                continue;
+            }
+            CellSnapshot snapshot;
+            snapshot.bubble = cell->hasBubble;
+            if (cell->get_HasItem()) snapshot.item = ItemSnapshot::Of(*cell->get_CurrentItem());
+            row.emplace_back(std::move(snapshot));
+        }
+    }
+    return board;
+}
+
+namespace {
+
+std::string Code(const ItemSnapshot& item) {
+    std::string code;
+    switch (item.type) {
+        case ItemType::SolidYellow: code = "Y"; break;
+        case ItemType::SolidRed: code = "R"; break;
+        case ItemType::SolidBlue: code = "B"; break;
+        case ItemType::SolidGreen: code = "G"; break;
+        case ItemType::SolidPurple: code = "P"; break;
+        case ItemType::SolidOrange: code = "O"; break;
+        case ItemType::Rocket: code = item.vertical ? "V" : "H"; break;
+        case ItemType::Bomb: code = "*"; break;
+        case ItemType::DiscoBall: code = "@"; break;
+        default: code = std::string(ItemTypeName(item.type)); break;
+    }
+    if (item.layers > 0) code += std::to_string(item.layers);
+    if (item.inner) code += "(" + Code(*item.inner) + ")";
+    return code;
+}
+
+}  // namespace
+
+std::vector<std::string> BoardSnapshot::Picture() const {
+    std::vector<std::string> lines;
+    for (const auto& row : rows) {
+        std::string line;
+        for (const auto& cell : row) {
+            if (!line.empty()) line += ' ';
+            if (!cell) {
+                line += '#';
+                continue;
+            }
+            line += cell->item ? Code(*cell->item) : ".";
+            if (cell->bubble) line += "+b";
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}

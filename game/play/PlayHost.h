@@ -1,0 +1,132 @@
+#pragma once
+// A small play screen: it stands where the full level screen will, with the
+// same operations towards the board. It owns the layout root and the board
+// node, has the level builder build the level into them, steps the level
+// once per frame ("onframe"), forwards taps to the grid, shows the moves
+// left, the score and the goals as text, and reports the end of the level.
+//
+// Both the window and headless runs play through it, so a game is the same
+// code wherever it runs; only the drawing is missing headless. Touches are
+// its only input: replays and bots send touches, never calls on the grid.
+//
+// One host per scene; the level lives until the scene leaves the stage
+// (onExitTransitionDidStart), which tears the level and its managers down.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Layer.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "game/level/Goal.h"
+#include "game/play/IGoalPanel.h"
+#include "game/play/ILevelScreen.h"
+#include "game/play/LevelSource.h"
+
+class Grid;
+class Level;
+class LevelBuilder;
+
+class PlayHost : public engine::Layer, public IGoalPanel, public ILevelScreen {
+public:
+    enum class State { Playing, Won, OutOfMoves };
+
+    static constexpr int kGoalSlots = 3;
+    static constexpr float kGoalIconSize = 70.f;
+    // Frames of the end-of-level sequence before the moves-left bonus.
+    static constexpr float kClearLogoSeconds = 2.5f;
+
+    PlayHost();
+    ~PlayHost() override;
+
+    // Builds the level with the game's generator seeded by `seed` right
+    // before the build; false with the reason when the level cannot be
+    // played. Call once, before the scene runs.
+    bool Start(const LevelSource& source, uint32_t seed, std::string& error);
+    // A scene holding the host alone.
+    static engine::Ptr<engine::Scene> CreateScene(const engine::Ptr<PlayHost>& host);
+
+    Level* get_Level() const;
+    Grid* get_Grid() const;
+    State get_State() const { return state_; }
+    // The end-of-level sequence has run as far as it is built.
+    bool IsEndSequenceFinished() const { return endSequenceFinished_; }
+    // The level has ended or will end once the board settles.
+    bool IsLevelDecided() const;
+    // No fall, mechanic or collection animation, no waiting-fall blocker,
+    // no pending flow.
+    bool IsBoardQuiet() const;
+    int get_Score() const;
+    int get_MovesLeft() const;
+    // The goal names as the level file writes them, in panel order.
+    const std::vector<std::string>& get_GoalNames() const { return goalNames_; }
+    // Centre of cell (x, y) in design coordinates; none off the board.
+    std::optional<engine::Vec2> CellCentre(int x, int y) const;
+
+    // Every touch end the host receives, before it acts on it (replays
+    // record here).
+    std::function<void(engine::Vec2 design)> onTouchEnd;
+
+    // ---- what the board and the level call on the screen ----
+    void PrepareGoals(const std::vector<Goal>& goals);
+    void InitStars(const std::vector<int32_t>& thresholds);
+    void updateScorebar(int score);
+    engine::Vec2 getMovesLeftPos() const;
+    void levelBonusFinished();
+
+    // ILevelScreen
+    void setMovesLeft(int n) override;
+    void levelComplete() override;
+    void levelOutOfMoves() override;
+    void setLogicWorking(bool on) { logicWorking_ = on; }
+    void setTouchInputWorking(bool on) { touchInputWorking_ = on; }
+
+    // IGoalPanel
+    int getGoalIdx(ItemType itemType) const override;
+    engine::Vec2 getGoalIconPos(int i) const override;
+    float getGoalIconScale(int i) const override;
+    void playGoalFx(int i) override;
+    void updateGoalCount(int i, int count) override;
+
+    // ---- engine hooks ----
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onExitTransitionDidStart() override;
+    void onExit() override;
+
+private:
+    struct GoalSlot {
+        engine::Ptr<engine::ImageView> icon;
+        engine::Ptr<engine::Text> count;
+        ItemType type = ItemType::None;  // None: the slot shows no goal
+    };
+
+    void buildLayout();
+    void onFrame(float dt);
+    void showStatus(const std::string& text);
+    void tearDown();
+    // Debug builds stop here, naming the broken invariant.
+    void checkBoardAtRest() const;
+
+    engine::Ptr<engine::Node> layoutRoot_;
+    engine::Ptr<engine::Node> boardNode_;
+    engine::Ptr<engine::Text> movesText_;
+    engine::Ptr<engine::Text> scoreText_;
+    engine::Ptr<engine::Text> statusText_;
+    std::array<GoalSlot, kGoalSlots> goalSlots_;
+    std::unique_ptr<LevelBuilder> builder_;
+    std::vector<std::string> goalNames_;
+    std::vector<int32_t> starThresholds_;
+    bool logicWorking_ = false;
+    bool touchInputWorking_ = false;
+    bool levelCompleted_ = false;
+    bool endSequenceFinished_ = false;
+    bool tornDown_ = false;
+    State state_ = State::Playing;
+};

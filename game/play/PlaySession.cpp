@@ -1,0 +1,217 @@
+#include "game/play/PlaySession.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "engine/core/Director.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/board/Grid.h"
+#include "game/level/Level.h"
+#include "game/play/ItemTypeName.h"
+#include "game/play/Replay.h"
+
+namespace {
+
+using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+
+void WriteString(Writer& w, std::string_view s) { w.String(s.data(), static_cast<rapidjson::SizeType>(s.size())); }
+
+void WriteItem(Writer& w, const ItemSnapshot& item) {
+    w.StartObject();
+    w.Key("item");
+    WriteString(w, ItemTypeName(item.type));
+    if (item.vertical) {
+        w.Key("vertical");
+        w.Bool(true);
+    }
+    if (item.layers > 0) {
+        w.Key("layers");
+        w.Int(item.layers);
+    }
+    if (item.inner) {
+        w.Key("inner");
+        WriteItem(w, *item.inner);
+    }
+    w.EndObject();
+}
+
+void WriteCell(Writer& w, const std::optional<CellSnapshot>& cell) {
+    if (!cell) {
+        w.Null();
+        return;
+    }
+    if (cell->item) {
+        // The item's fields and the cell's bubble share one object.
+        rapidjson::StringBuffer itemText;
+        Writer itemWriter(itemText);
+        WriteItem(itemWriter, *cell->item);
+        std::string text(itemText.GetString(), itemText.GetSize());
+        if (cell->bubble) text.insert(text.size() - 1, ",\"bubble\":true");
+        w.RawValue(text.c_str(), text.size(), rapidjson::kObjectType);
+        return;
+    }
+    w.StartObject();
+    w.Key("item");
+    w.Null();
+    if (cell->bubble) {
+        w.Key("bubble");
+        w.Bool(true);
+    }
+    w.EndObject();
+}
+
+}  // namespace
+
+const char* StateName(PlayHost::State state) {
+    switch (state) {
+        case PlayHost::State::Won: return "won";
+        case PlayHost::State::OutOfMoves: return "out_of_moves";
+        case PlayHost::State::Playing: break;
+    }
+    return "playing";
+}
+
+std::string SessionResult::ToJson() const {
+    rapidjson::StringBuffer buffer;
+    Writer w(buffer);
+    w.StartObject();
+    w.Key("state");
+    w.String(StateName(state));
+    w.Key("moves_left");
+    w.Int(movesLeft);
+    w.Key("score");
+    w.Int(score);
+    w.Key("frames");
+    w.Uint64(frames);
+    w.Key("goals");
+    w.StartArray();
+    for (const GoalState& goal : goals) {
+        w.StartObject();
+        w.Key("kind");
+        WriteString(w, goal.kind);
+        w.Key("remaining");
+        w.Int(goal.remaining);
+        w.EndObject();
+    }
+    w.EndArray();
+    w.Key("board");
+    w.StartArray();
+    for (const auto& row : board.rows) {
+        w.StartArray();
+        for (const auto& cell : row) WriteCell(w, cell);
+        w.EndArray();
+    }
+    w.EndArray();
+    w.Key("rejected_taps");
+    w.StartArray();
+    for (const auto& [x, y] : rejectedTaps) {
+        w.StartArray();
+        w.Int(x);
+        w.Int(y);
+        w.EndArray();
+    }
+    w.EndArray();
+    w.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+std::unique_ptr<PlaySession> PlaySession::Start(const LevelSource& source, uint32_t seed, std::string& error) {
+    std::unique_ptr<PlaySession> session(new PlaySession());
+    session->app_ = std::make_unique<engine::HeadlessApp>();
+    // Headless games never touch the player's saved settings.
+    engine::SettingsStore::getInstance().openInMemory();
+    session->host_ = engine::make<PlayHost>();
+    if (!session->host_->Start(source, seed, error)) return nullptr;
+    engine::Director::getInstance().runWithScene(PlayHost::CreateScene(session->host_));
+    return session;
+}
+
+PlaySession::~PlaySession() {
+    // The scene leaves first, which tears the level down.
+    engine::Director::getInstance().reset();
+    host_ = nullptr;
+}
+
+uint64_t PlaySession::frames() const { return engine::Director::getInstance().getTotalFrames(); }
+
+void PlaySession::Step(int frames) { app_->step(frames); }
+
+bool PlaySession::StepUntilQuiet() {
+    for (int i = 0; i < kMaxSettleFrames; ++i) {
+        Step();
+        if (host_->IsBoardQuiet()) return true;
+    }
+    return false;
+}
+
+bool PlaySession::IsOnBoard(int x, int y) const { return host_->CellCentre(x, y).has_value(); }
+
+bool PlaySession::TapCell(int x, int y) {
+    const std::optional<engine::Vec2> centre = host_->CellCentre(x, y);
+    if (!centre) return false;
+    StepUntilQuiet();
+    const Level* level = host_->get_Level();
+    const int movesBefore = level ? level->movesUsed : 0;
+    TouchEnd(*centre);
+    const bool moved = level && level->movesUsed != movesBefore;
+    if (!moved) rejectedTaps_.emplace_back(x, y);
+    return moved;
+}
+
+void PlaySession::TouchEnd(engine::Vec2 design) { app_->tap(design); }
+
+void PlaySession::Finish() {
+    StepUntilQuiet();
+    if (!host_->IsLevelDecided()) return;
+    for (int i = 0; i < kMaxEndFrames && !host_->IsEndSequenceFinished(); ++i) Step();
+}
+
+void PlaySession::Play(const Replay& replay) {
+    for (const ReplayInput& input : replay.inputs) {
+        if (input.frame > frames()) Step(static_cast<int>(input.frame - frames()));
+        TouchEnd(input.touchEnd);
+    }
+    if (replay.frames > frames()) Step(static_cast<int>(replay.frames - frames()));
+    Finish();
+}
+
+SessionResult PlaySession::Result() const {
+    SessionResult result;
+    result.state = host_->get_State();
+    result.movesLeft = host_->get_MovesLeft();
+    result.score = host_->get_Score();
+    result.frames = frames();
+    result.rejectedTaps = rejectedTaps_;
+    if (Level* level = host_->get_Level()) {
+        const std::vector<std::string>& names = host_->get_GoalNames();
+        const std::vector<Goal>& goals = level->get_Goals();
+        for (size_t i = 0; i < goals.size(); ++i)
+            result.goals.push_back({i < names.size() ? names[i] : std::string(ItemTypeName(goals[i].Type)), goals[i].Count});
+        if (const Grid* grid = level->get_Grid()) result.board = BoardSnapshot::Of(*grid);
+    }
+    return result;
+}
+
+std::optional<SessionResult> PlaySession::Simulate(const LevelSource& source, uint32_t seed,
+                                                   const std::vector<std::pair<int, int>>& taps, std::string& error) {
+    std::unique_ptr<PlaySession> session = Start(source, seed, error);
+    if (!session) return std::nullopt;
+    for (const auto& [x, y] : taps) {
+        if (!session->IsOnBoard(x, y)) {
+            const Grid* grid = session->host().get_Grid();
+            error = "tap " + std::to_string(x) + "," + std::to_string(y) + " is off the board (" +
+                    std::to_string(grid->width) + " columns, " + std::to_string(grid->height) + " rows)";
+            return std::nullopt;
+        }
+        session->TapCell(x, y);
+    }
+    session->Finish();
+    return session->Result();
+}
+
+std::optional<SessionResult> PlaySession::PlayReplay(const Replay& replay, std::string& error) {
+    std::unique_ptr<PlaySession> session = Start(replay.level, replay.seed, error);
+    if (!session) return std::nullopt;
+    session->Play(replay);
+    return session->Result();
+}

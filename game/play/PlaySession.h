@@ -1,0 +1,95 @@
+#pragma once
+// One game played headless: the engine reset, the settings in memory, the
+// host's scene running, frames at a fixed 1/60 s from frame 0. Taps are
+// touches at a cell's centre, sent through the same input seam a window
+// uses, so a session plays exactly the game a player would. Sim, bot,
+// replays and tests all play through it.
+//
+// One session at a time (the engine and the managers are process-wide).
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless/HeadlessApp.h"
+#include "engine/core/Ref.h"
+#include "game/play/BoardSnapshot.h"
+#include "game/play/LevelSource.h"
+#include "game/play/PlayHost.h"
+
+struct Replay;
+
+struct GoalState {
+    std::string kind;  // the goal's name as the level file writes it
+    int remaining = 0;
+};
+
+struct SessionResult {
+    PlayHost::State state = PlayHost::State::Playing;
+    int movesLeft = 0;
+    int score = 0;
+    uint64_t frames = 0;
+    std::vector<GoalState> goals;
+    BoardSnapshot board;
+    std::vector<std::pair<int, int>> rejectedTaps;
+
+    // One JSON object (the sim's output), without a line break.
+    std::string ToJson() const;
+};
+
+// "playing", "won" or "out_of_moves".
+const char* StateName(PlayHost::State state);
+
+class PlaySession {
+public:
+    // A board that does not settle in this many frames is reported, not
+    // waited for (a soft lock must not hang a run).
+    static constexpr int kMaxSettleFrames = 60 * 60;
+    // The end-of-level sequence gets at most this long.
+    static constexpr int kMaxEndFrames = 60 * 60;
+
+    // Builds the level headless with the generator seeded by `seed`; none
+    // with the reason when the level cannot be played.
+    static std::unique_ptr<PlaySession> Start(const LevelSource& source, uint32_t seed, std::string& error);
+    ~PlaySession();
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
+
+    PlayHost& host() { return *host_; }
+    uint64_t frames() const;
+
+    void Step(int frames = 1);
+    // Steps at least one frame, then until the board is quiet. False when it
+    // did not settle within kMaxSettleFrames.
+    bool StepUntilQuiet();
+    // A touch at the centre of cell (x, y) after the board settled; true
+    // when it made a move. A tap that does nothing is remembered as
+    // rejected. False without a touch for a cell off the board.
+    bool TapCell(int x, int y);
+    bool IsOnBoard(int x, int y) const;
+    // A touch end at a design point, now (replays).
+    void TouchEnd(engine::Vec2 design);
+    // After the last tap: settles, and when the level has been decided,
+    // steps through the end-of-level sequence as far as it is built.
+    void Finish();
+
+    // Plays a replay's touches at their frames, then runs to its end.
+    void Play(const Replay& replay);
+
+    SessionResult Result() const;
+
+    // The sim as a library call: taps in order, each after the board
+    // settled, then Finish(). None with the reason for a level that cannot
+    // be played or a tap off the board.
+    static std::optional<SessionResult> Simulate(const LevelSource& source, uint32_t seed,
+                                                 const std::vector<std::pair<int, int>>& taps, std::string& error);
+    static std::optional<SessionResult> PlayReplay(const Replay& replay, std::string& error);
+
+private:
+    PlaySession() = default;
+
+    std::unique_ptr<engine::HeadlessApp> app_;
+    engine::Ptr<PlayHost> host_;
+    std::vector<std::pair<int, int>> rejectedTaps_;
+};
