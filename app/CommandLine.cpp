@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/PlayArguments.h"
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -66,6 +68,7 @@ private:
         if (line_.command == Command::LevelCheck && line_.paths.empty()) fail("level check needs at least one level file or folder");
         // Nothing else would end a run without a window.
         if (line_.command == Command::Play && line_.headless && line_.frames == 0) fail("--headless needs --frames N");
+        if (line_.command == Command::Play && line_.seed && line_.level.empty()) fail("--seed needs --level");
     }
 
     // The value of an option: "--name=value" or the next argument.
@@ -100,6 +103,18 @@ private:
                 if (!n || *n < 1 || *n > kMaxFrames) fail("--frames needs a whole number from 1 to " + std::to_string(kMaxFrames) + ", not '" + *v + "'");
                 else line_.frames = *n;
             }
+        } else if (name == "--level") {
+            if (const auto v = value(name, inline_)) {
+                std::string error;
+                if (!parseLevelArgument(*v, error)) fail(error);
+                else line_.level = *v;
+            }
+        } else if (name == "--seed") {
+            if (const auto v = value(name, inline_)) {
+                std::string error;
+                if (const auto seed = parseSeedArgument(*v, error)) line_.seed = *seed;
+                else fail(error);
+            }
         } else if (name == "--screenshot") {
             if (const auto v = value(name, inline_)) {
                 if (v->empty()) fail("--screenshot needs a file name");
@@ -133,6 +148,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) { return Pars
 
 std::string usageText() {
     return "Usage: plimbo [OPTIONS]\n"
+           "       plimbo --level N|FILE [--seed S] [OPTIONS]\n"
+           "       plimbo sim --level N|FILE [--seed S] [--tap X,Y ...]\n"
+           "       plimbo sim --replay FILE\n"
+           "       plimbo bot --level N|FILE --games K [--seed S] [--policy largest|random]\n"
            "       plimbo level check PATH...\n"
            "\n"
            "Plays Plimbo in a window (or without one).\n"
@@ -141,6 +160,9 @@ std::string usageText() {
            "  -h, --help           show this help and exit\n"
            "  --headless           run without a window (frames at a fixed 1/60 s, as fast as possible)\n"
            "  --demo               show the engine showcase instead of the game\n"
+           "  --level N|FILE       play a shipped level (a number) or a level file with the mouse;\n"
+           "                       the game is saved as a replay in the data folder\n"
+           "  --seed S             the random seed of --level (default: from the clock)\n"
            "  --frames N           run N frames, then exit\n"
            "  --screenshot FILE    write the last frame as a PNG picture to FILE\n"
            "  --scale S            window size as a factor of the frame size (default 0.5)\n"
@@ -148,6 +170,11 @@ std::string usageText() {
            "\n"
            "Commands:\n"
            "  level check PATH...  check level files (or folders of them); exit 1 if any has an error\n"
+           "  sim                  replay taps headless (X from the left, Y from the bottom, from 0);\n"
+           "                       prints the end as JSON; --seed defaults to 1\n"
+           "  sim --replay FILE    play a recorded game back headless\n"
+           "  bot                  play a level K times headless with a bot; prints the win rate,\n"
+           "                       the average moves left on a win, the average score and frames/s\n"
            "\n"
            "Keys: Escape is the back key; 0 and 1 are debug keys in a level.\n";
 }

@@ -2,6 +2,8 @@
 // The desktop program's command line. Parsing is separate from running so
 // the options can be tested and later subcommands slot in beside "play":
 // the first word names the command, options follow.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@ struct CommandLine {
     std::string screenshot;
     float scale = 0.5f;
     engine::Size frameSize{720, 1440};
+    std::string level;              // --level N|FILE: play that level (LevelCommand)
+    std::optional<uint32_t> seed;   // --seed S with --level; else from the clock
     std::vector<std::string> paths;  // files for subcommands
     std::string error;               // set when the line cannot be used (exit 2)
 };

@@ -6,12 +6,10 @@
 #include "engine/core/Layer.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/NodePath.h"
-#include "engine/particles/ParticleLayoutKind.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiLayoutKinds.h"
 
 namespace app {
 
@@ -93,9 +91,6 @@ Ptr<Node> missingLayoutNotice(Size win) {
 }  // namespace
 
 Ptr<Scene> createDemoScene() {
-    registerUiLayoutKinds();
-    registerParticleLayoutKind();
-
     Ptr<Scene> scene = Scene::create();
     Ptr<DemoLayer> layer = make<DemoLayer>();
     scene->addChild(layer);

@@ -38,7 +38,7 @@ std::map<ItemType, ItemFactory::Entry>& ItemFactory::BuiltIns() {
 void ItemFactory::Register(ItemType kind, Entry entry) { entries_[kind] = std::move(entry); }
 
 engine::Ptr<Item> ItemFactory::Create(const ItemDescription& description, engine::Node* boardNode) const {
-    if (!description.valid) return nullptr;
+    if (!description.valid || description.type == ItemType::None) return nullptr;  // an empty cell
     const auto found = entries_.find(description.type);
     if (found == entries_.end() || !found->second.create) {
         const std::string kind = std::to_string(ItemTypeIndex(description.type));

@@ -93,6 +93,12 @@ LevelBuilder::~LevelBuilder() {
     // Cells let go of their items before the level they count in goes.
     grid.reset();
     level.reset();
+    // The board node goes back to the layout as it was given.
+    if (boardNode && built) {
+        boardNode->removeAllChildren();
+        boardNode->setScale(1.f);
+        boardNode->setPosition(boardLayoutPosition);
+    }
 }
 
 // ---- building ----

@@ -1,10 +1,12 @@
 #include "game/play/PlayHost.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
+#include "engine/core/SpriteFrameCache.h"
 #include "engine/platform/Log.h"
 #include "game/board/Cell.h"
 #include "game/board/Grid.h"
@@ -50,6 +52,22 @@ std::vector<std::string> FileGoalNames(const LevelMetaData& data, const std::vec
         names.push_back(std::move(name));
     }
     return names;
+}
+
+// What start-up loads before any level: the board's pictures are frames of
+// these sheets. Each loads once per process.
+void LoadBoardSheets() {
+    static constexpr const char* kSheets[] = {
+        "plist/play/birdhouse.plist", "plist/play/border.plist", "plist/play/penguin.plist", "plist/play/wall.plist",
+        "plist/play/diamond.plist",   "plist/play/stone.plist",  "plist/play/mole.plist",    "plist/play/potion.plist",
+        "plist/play/gift.plist",      "plist/play/hanoi.plist",  "plist/play/ufo.plist",     "plist/play/playgame.plist",
+        "plist/play/playgame1.plist",
+    };
+    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
+    for (const char* sheet : kSheets) {
+        if (cache.isSheetLoaded(sheet)) continue;
+        for (const std::string& problem : cache.addSpriteFramesWithFile(sheet).errors) engine::logLine(problem);
+    }
 }
 
 std::string GoalIconFile(ItemType type) {
@@ -114,6 +132,7 @@ engine::Ptr<engine::Scene> PlayHost::CreateScene(const engine::Ptr<PlayHost>& ho
 }
 
 bool PlayHost::Start(const LevelSource& source, uint32_t seed, std::string& error) {
+    LoadBoardSheets();
     ImageLibrary::getInstance().init();
     builder_ = std::make_unique<LevelBuilder>(this, layoutRoot_, boardNode_);
     const LevelBuildResult built = source.file.empty() ? builder_->build(source.number, seed)
@@ -172,6 +191,16 @@ std::optional<Vec2> PlayHost::CellCentre(int x, int y) const {
     const Cell* cell = grid ? grid->GetCell(x, y) : nullptr;
     if (!cell) return std::nullopt;
     return boardNode_->convertToWorldSpace(cell->GetFrozenPosition());
+}
+
+std::optional<std::pair<int, int>> PlayHost::CellAt(Vec2 design) const {
+    const Grid* grid = get_Grid();
+    if (!grid) return std::nullopt;
+    const Vec2 board = boardNode_->convertToNodeSpace(design);
+    const int x = static_cast<int>(std::floor(board.x / 100.f + 0.5f));
+    const int y = static_cast<int>(std::floor(board.y / 100.f + 0.5f));
+    if (!grid->GetCell(x, y)) return std::nullopt;
+    return std::pair{x, y};
 }
 
 // ---- frame and touch ----

@@ -68,6 +68,9 @@ public:
     const std::vector<std::string>& get_GoalNames() const { return goalNames_; }
     // Centre of cell (x, y) in design coordinates; none off the board.
     std::optional<engine::Vec2> CellCentre(int x, int y) const;
+    // The board position (x, y) whose square holds a design point; none off
+    // the board.
+    std::optional<std::pair<int, int>> CellAt(engine::Vec2 design) const;
 
     // Every touch end the host receives, before it acts on it (replays
     // record here).

@@ -150,15 +150,18 @@ bool PlaySession::TapCell(int x, int y) {
     const std::optional<engine::Vec2> centre = host_->CellCentre(x, y);
     if (!centre) return false;
     StepUntilQuiet();
-    const Level* level = host_->get_Level();
-    const int movesBefore = level ? level->movesUsed : 0;
-    TouchEnd(*centre);
-    const bool moved = level && level->movesUsed != movesBefore;
-    if (!moved) rejectedTaps_.emplace_back(x, y);
-    return moved;
+    return TouchEnd(*centre);
 }
 
-void PlaySession::TouchEnd(engine::Vec2 design) { app_->tap(design); }
+bool PlaySession::TouchEnd(engine::Vec2 design) {
+    const Level* level = host_->get_Level();
+    const int movesBefore = level ? level->movesUsed : 0;
+    app_->tap(design);
+    if (level && level->movesUsed != movesBefore) return true;
+    // Replayed touches are reported by the cell under them, as sim taps are.
+    if (const std::optional<std::pair<int, int>> cell = host_->CellAt(design)) rejectedTaps_.push_back(*cell);
+    return false;
+}
 
 void PlaySession::Finish() {
     StepUntilQuiet();

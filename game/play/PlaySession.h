@@ -68,8 +68,9 @@ public:
     // rejected. False without a touch for a cell off the board.
     bool TapCell(int x, int y);
     bool IsOnBoard(int x, int y) const;
-    // A touch end at a design point, now (replays).
-    void TouchEnd(engine::Vec2 design);
+    // A touch end at a design point, now (replays); true when it made a
+    // move. A touch on the board that did nothing is remembered as rejected.
+    bool TouchEnd(engine::Vec2 design);
     // After the last tap: settles, and when the level has been decided,
     // steps through the end-of-level sequence as far as it is built.
     void Finish();

@@ -89,7 +89,7 @@ void FallAnimation::Fall() {
     const float displacement = speed * dt + kDisplacementGain * dt * dt;
     if (speed < kMaxSpeed && !atMaxSpeed) {
         speed += kAcceleration * dt;
-        if (speed > kMaxSpeed) {
+        if (speed >= kMaxSpeed) {
             speed = kMaxSpeed;
             atMaxSpeed = true;
         }

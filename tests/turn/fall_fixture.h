@@ -16,6 +16,7 @@
 #include "game/board/TapListener.h"
 #include "game/level/ItemGroupMap.h"
 #include "game/play/ILevelScreen.h"
+#include "game/turn/BounceOnFall.h"
 #include "game/turn/FallAnimation.h"
 #include "game/turn/FallListener.h"
 #include "tests/board/BoardFixture.h"
@@ -128,9 +129,12 @@ protected:
         level->set_Groups(std::move(map));
     }
 
-    // Every column's top cell refills from these groups, as the builder
-    // attaches them: interval groups apart, the others by ratio.
-    void refillTops(const std::vector<GroupId>& ids) {
+    // The id of "group<n>".
+    static GroupId groupNo(int n) { return GroupNameAsGroupId("group" + std::to_string(n)); }
+
+    // Every column's top cell refills from these groups (by number), as the
+    // builder attaches them: interval groups apart, the others by ratio.
+    void refillTops(const std::vector<int>& numbers) {
         for (int x = 0; x < grid->width; ++x) {
             Cell* top = nullptr;
             for (int y = grid->height - 1; y >= 0 && !top; --y) {
@@ -138,7 +142,8 @@ protected:
             }
             if (!top) continue;
             top->isRefillCell = true;
-            for (GroupId id : ids) {
+            for (int number : numbers) {
+                const GroupId id = groupNo(number);
                 ItemGroup* group = level->get_Groups().Find(id);
                 ASSERT_NE(group, nullptr);
                 if (group->get_DropInterval() > 0) {
@@ -159,11 +164,12 @@ protected:
                                                   [this](float dt) { level->onFrame(dt); });
     }
 
-    // Steps until nothing falls or animates any more; the frames it took.
+    // Steps at least once, then until nothing falls, animates or bounces
+    // any more; the frames it took.
     int settle(int maxFrames = 600) {
-        for (int frames = 0; frames < maxFrames; ++frames) {
-            if (atRest()) return frames;
+        for (int frames = 1; frames <= maxFrames; ++frames) {
             step();
+            if (atRest()) return frames;
         }
         ADD_FAILURE() << "the board did not settle in " << maxFrames << " frames";
         return maxFrames;
@@ -173,6 +179,10 @@ protected:
         if (falls().AreThereActiveAnimations()) return false;
         for (FallAnimation* animation : falls().get_FallAnimations()) {
             if (animation->get_Active()) return false;
+        }
+        for (Cell* c : grid->WalkOnExistings()) {
+            engine::Node* node = c->get_HasItem() ? c->get_CurrentItem()->GetDisplayNode() : nullptr;
+            if (node && node->getActionByTag(BounceOnFall::kBounceTag)) return false;
         }
         return true;
     }

@@ -78,10 +78,10 @@ TEST_F(FallGravity, BlockerFreezesEverything) {
     fallBoard({".", "R", ".", "."});
     groups({{{kBlue}}});
     refillTops({1});
+    Item* red = item(0, 2);
     startLevel();
-    step(6);  // the red cube has moved to row 1 and its sprite is on its way
-    Item* red = item(0, 1);
-    ASSERT_NE(red, nullptr);
+    step(6);  // the red cube is in row 0 and its sprite on its way there
+    ASSERT_EQ(item(0, 0), red);
     const float frozenY = red->GetDisplayNode()->getPositionY();
     ASSERT_LT(frozenY, 200.f);
 

@@ -152,7 +152,8 @@ TEST_F(FallRefill, CubeBouncesOnLandingAtFullSpeed) {
         highest = std::max(highest, node->getPositionY());
         if (node->getPositionY() > 0.f) ++framesUp;
     }
-    EXPECT_NEAR(highest, 24.f, 0.5f);
+    EXPECT_NEAR(highest, 24.f, 1.f);  // sampled at whole frames
+    EXPECT_LE(highest, 24.001f);
     EXPECT_GE(framesUp, 12);  // 0.12 s up and down, then a third as high
     EXPECT_EQ(node->getPositionY(), 0.f);
 }

@@ -1,0 +1,115 @@
+// The headless session frame by frame: when the level decides, and that a
+// recorded game plays back to the same end.
+#include <gtest/gtest.h>
+
+#include "engine/core/Director.h"
+#include "game/board/TapListener.h"
+#include "game/level/Level.h"
+#include "game/play/BoardRestCheck.h"
+#include "game/play/PlaySession.h"
+#include "game/play/Replay.h"
+#include "game/turn/FallManager.h"
+#include "tests/play/PlayTestLevel.h"
+
+namespace {
+
+using playtest::TestLevel;
+
+std::unique_ptr<PlaySession> StartTestLevel(const TestLevel& level, const std::string& name, uint32_t seed = 1) {
+    playtest::UseBuiltResources();
+    std::string error;
+    std::unique_ptr<PlaySession> session = PlaySession::Start(LevelSource::File(level.Write(name)), seed, error);
+    EXPECT_TRUE(session) << error;
+    return session;
+}
+
+const TestLevel kTwoReds{{"Y Y Y", "B B Y", "R R Y"}, 5, {{"redcubegoal", 2}}};
+
+// The win is declared on the 31st still frame after the last goal item
+// arrived, not earlier.
+TEST(SessionTest, WinComesOnThe31stQuietFrame) {
+    auto session = StartTestLevel(kTwoReds, "win31");
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(session->TapCell(0, 0));
+    ASSERT_TRUE(session->StepUntilQuiet());
+    session->Step(30);
+    EXPECT_EQ(session->host().get_State(), PlayHost::State::Playing);
+    session->Step(1);
+    EXPECT_EQ(session->host().get_State(), PlayHost::State::Won);
+    session->Finish();
+    EXPECT_TRUE(session->host().IsEndSequenceFinished());
+}
+
+// After every settled tap the board is at rest: counters back, cells and
+// items paired (the check debug builds run on every quiet frame).
+TEST(SessionTest, BoardIsAtRestAfterEverySettledTap) {
+    auto session = StartTestLevel({{"R R B", "B B R", "R R B"}, 3, {{"redcubegoal", 9}}}, "rest");
+    ASSERT_TRUE(session);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {0, 0}, {2, 0}, {1, 1}}) {
+        session->TapCell(x, y);
+        ASSERT_TRUE(session->StepUntilQuiet());
+        const auto broken = BoardRestCheck::Broken(*session->host().get_Level());
+        EXPECT_TRUE(broken.empty()) << broken.front();
+    }
+}
+
+// The rest check names the counter that was left raised.
+TEST(SessionTest, RestCheckNamesARaisedCounter) {
+    auto session = StartTestLevel(kTwoReds, "raised");
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(session->StepUntilQuiet());
+    FallManager::getInstance().IncreaseMechanicAnimation();
+    TapListener::IncreaseBlockRequest();
+    const auto broken = BoardRestCheck::Broken(*session->host().get_Level());
+    FallManager::getInstance().DecreaseMechanicAnimation();
+    TapListener::DecreaseBlockRequest();
+    ASSERT_EQ(broken.size(), 2u);
+    EXPECT_NE(broken[0].find("TapListener block count is 1"), std::string::npos) << broken[0];
+    EXPECT_NE(broken[1].find("FallManager mechanic animations is 1"), std::string::npos) << broken[1];
+}
+
+// The tap block count allowed at rest follows the level's state.
+TEST(SessionTest, TapBlocksAtRestFollowTheLevelState) {
+    Level level;
+    level.moveCount = 5;
+    EXPECT_TRUE(BoardRestCheck::TapBlocksAtRest(level, 0));
+    EXPECT_FALSE(BoardRestCheck::TapBlocksAtRest(level, 1));
+    level.movesUsed = 5;
+    EXPECT_TRUE(BoardRestCheck::TapBlocksAtRest(level, 1));
+    EXPECT_FALSE(BoardRestCheck::TapBlocksAtRest(level, 0));
+    level.goalsCompleted = true;
+    EXPECT_TRUE(BoardRestCheck::TapBlocksAtRest(level, 2));
+    EXPECT_FALSE(BoardRestCheck::TapBlocksAtRest(level, 0));
+}
+
+// A game recorded at the host's touch seam (as the window records it),
+// saved and read back, replays to exactly the same end.
+TEST(SessionTest, RecordedGameReplaysToTheSameEnd) {
+    playtest::UseBuiltResources();
+    std::string error;
+    Replay replay;
+    replay.level = LevelSource::Shipped(1);
+    replay.seed = 99;
+    std::string direct;
+    {
+        auto session = PlaySession::Start(replay.level, replay.seed, error);
+        ASSERT_TRUE(session) << error;
+        session->host().onTouchEnd = [&](engine::Vec2 point) { replay.inputs.push_back({session->frames(), point}); };
+        for (int i = 0; i < 6; ++i) session->TapCell(i % 5, (i * 2) % 5);
+        session->Step(17);  // the player looked on a little
+        replay.frames = session->frames();
+        session->host().onTouchEnd = nullptr;
+        session->Finish();
+        direct = session->Result().ToJson();
+    }
+    ASSERT_EQ(replay.inputs.size(), 6u);
+    const std::string path = ::testing::TempDir() + "/plimbo_play_replay.json";
+    ASSERT_TRUE(replay.Save(path, error)) << error;
+    const std::optional<Replay> loaded = Replay::Load(path, error);
+    ASSERT_TRUE(loaded) << error;
+    const std::optional<SessionResult> replayed = PlaySession::PlayReplay(*loaded, error);
+    ASSERT_TRUE(replayed) << error;
+    EXPECT_EQ(replayed->ToJson(), direct);
+}
+
+}  // namespace
