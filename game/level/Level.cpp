@@ -288,11 +288,15 @@ void Level::onFrame(float dt) {
 }
 
 void Level::cleanUp() {
+    if (cleanedUp_) return;
+    cleanedUp_ = true;  // the builder's tear-down calls back here
+    if (builder_) builder_->cleanUp();
     // Items leaving with the board clear their entries; nothing may call
     // them after the level ends.
     touchListeners_.clear();
     explodeListeners_.clear();
     screen_ = nullptr;
+    // The jelly manager goes here once the level owns one.
 }
 
 // ---- the screen ----

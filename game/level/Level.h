@@ -164,7 +164,7 @@ public:
     void onFrame(float dt);
     // No fall, mechanic or panel animation runs and no goal item flies.
     bool IsBoardSettled() const;
-    // The level's own tear-down at the end of play.
+    // The builder's tear-down, then the level's own; safe to call twice.
     void cleanUp();
 
     std::string name;
@@ -212,4 +212,5 @@ private:
     // The last move's tap block is lowered only by the continue that
     // answers it, never twice.
     bool lastMoveBlockRaised_ = false;
+    bool cleanedUp_ = false;
 };

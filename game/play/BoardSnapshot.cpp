@@ -3,16 +3,15 @@
 #include "game/board/Cell.h"
 #include "game/board/Grid.h"
 #include "game/board/Item.h"
-#include "game/play/IItemStateReport.h"
+#include "game/play/ILayeredItem.h"
 #include "game/play/ItemTypeName.h"
+#include "game/powerups/VerticalRocketItem.h"
 
 ItemSnapshot ItemSnapshot::Of(Item& item) {
     ItemSnapshot snapshot;
     snapshot.type = item.GetItemType();
-    if (const auto* report = dynamic_cast<const IItemStateReport*>(&item)) {
-        snapshot.vertical = report->ReportsVertical();
-        snapshot.layers = report->ReportsLayers();
-    }
+    snapshot.vertical = dynamic_cast<const VerticalRocketItem*>(&item) != nullptr;
+    if (const auto* layered = dynamic_cast<const ILayeredItem*>(&item)) snapshot.layers = layered->LayersLeft();
     // A container answers itself as its sub item when it holds nothing.
     if (Item* inner = item.GetSubItem(); inner && inner != &item)
         snapshot.inner = std::make_shared<ItemSnapshot>(Of(*inner));

@@ -1,5 +1,6 @@
 #include "game/play/PlayHost.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "game/level/LevelMetaData.h"
 #include "game/play/BoardRestCheck.h"
 #include "game/play/ItemTypeName.h"
+#include "game/powerups/ParticleLibrary.h"
 #include "game/turn/FallManager.h"
 #include "game/turn/ScoreManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
@@ -89,6 +91,7 @@ engine::Ptr<engine::Text> PanelText(engine::Node& parent, Vec2 position, float s
 PlayHost::PlayHost() {
     setTouchEnabled(true);
     setSwallowsTouches(true);
+    setKeyboardEnabled(true);
     buildLayout();
 }
 
@@ -134,6 +137,7 @@ engine::Ptr<engine::Scene> PlayHost::CreateScene(const engine::Ptr<PlayHost>& ho
 bool PlayHost::Start(const LevelSource& source, uint32_t seed, std::string& error) {
     LoadBoardSheets();
     ImageLibrary::getInstance().init();
+    ParticleLibrary::getInstance().init();
     builder_ = std::make_unique<LevelBuilder>(this, layoutRoot_, boardNode_);
     const LevelBuildResult built = source.file.empty() ? builder_->build(source.number, seed)
                                                        : builder_->build(source.file, seed);
@@ -229,6 +233,12 @@ void PlayHost::onTouchEnded(const engine::Touch& touch) {
     cell->grid->UserPerfomedTouchOnCell(cell);
 }
 
+void PlayHost::onKeyPressed(engine::KeyEvent& event) {
+    if (event.key != engine::KeyCode::Back) return;
+    event.handled = true;
+    engine::Director::getInstance().end();
+}
+
 void PlayHost::checkBoardAtRest() const {
     const Level* level = get_Level();
     const std::vector<std::string> broken = BoardRestCheck::Broken(*level);
@@ -245,7 +255,16 @@ void PlayHost::PrepareGoals(const std::vector<Goal>& goals) {
         slot.count->setVisible(false);
         slot.type = ItemType::None;
     }
-    for (size_t i = 0; i < goals.size() && i < goalSlots_.size(); ++i) {
+    // One goal sits in the middle; two sit 30 % of the way in from the sides.
+    const size_t shown = std::min(goals.size(), goalSlots_.size());
+    for (size_t i = 0; i < goalSlots_.size(); ++i) {
+        Vec2 position = kGoalSlotPos[i];
+        if (shown == 1) position = kGoalSlotPos[1];
+        if (shown == 2) position = kGoalSlotPos[i == 0 ? 0 : 2] * 0.7f + kGoalSlotPos[1] * 0.3f;
+        goalSlots_[i].icon->setPosition(position);
+        goalSlots_[i].count->setPosition(position - Vec2{0, kGoalCountDrop});
+    }
+    for (size_t i = 0; i < shown; ++i) {
         GoalSlot& slot = goalSlots_[i];
         const Goal& goal = goals[i];
         slot.type = goal.Type;
@@ -359,4 +378,5 @@ void PlayHost::tearDown() {
     if (builder_) builder_->cleanUp();
     builder_.reset();
     ImageLibrary::cleanup();
+    ParticleLibrary::cleanUp();
 }

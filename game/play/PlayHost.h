@@ -100,6 +100,8 @@ public:
     // ---- engine hooks ----
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    // The back key leaves the game (the stand-in has no pause menu).
+    void onKeyPressed(engine::KeyEvent& event) override;
     void onExitTransitionDidStart() override;
     void onExit() override;
 

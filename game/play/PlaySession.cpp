@@ -134,12 +134,17 @@ PlaySession::~PlaySession() {
 
 uint64_t PlaySession::frames() const { return engine::Director::getInstance().getTotalFrames(); }
 
-void PlaySession::Step(int frames) { app_->step(frames); }
+void PlaySession::Step(int frames) {
+    app_->step(frames);
+    if (frames > 0) touchedSinceStep_ = false;
+}
 
 bool PlaySession::StepUntilQuiet() {
+    int quietInARow = 0;
     for (int i = 0; i < kMaxSettleFrames; ++i) {
         Step();
-        if (host_->IsBoardQuiet()) return true;
+        quietInARow = host_->IsBoardQuiet() ? quietInARow + 1 : 0;
+        if (quietInARow >= kQuietFramesToSettle) return true;
     }
     return false;
 }
@@ -157,6 +162,7 @@ bool PlaySession::TouchEnd(engine::Vec2 design) {
     const Level* level = host_->get_Level();
     const int movesBefore = level ? level->movesUsed : 0;
     app_->tap(design);
+    touchedSinceStep_ = true;
     if (level && level->movesUsed != movesBefore) return true;
     // Replayed touches are reported by the cell under them, as sim taps are.
     if (const std::optional<std::pair<int, int>> cell = host_->CellAt(design)) rejectedTaps_.push_back(*cell);
@@ -164,7 +170,9 @@ bool PlaySession::TouchEnd(engine::Vec2 design) {
 }
 
 void PlaySession::Finish() {
-    StepUntilQuiet();
+    // A touch always gets its frames; a board already still gets none, so a
+    // replay ends on the frame it was recorded to.
+    if (touchedSinceStep_ || !host_->IsBoardQuiet()) StepUntilQuiet();
     if (!host_->IsLevelDecided()) return;
     for (int i = 0; i < kMaxEndFrames && !host_->IsEndSequenceFinished(); ++i) Step();
 }

@@ -46,6 +46,10 @@ public:
     // A board that does not settle in this many frames is reported, not
     // waited for (a soft lock must not hang a run).
     static constexpr int kMaxSettleFrames = 60 * 60;
+    // Frames that must end quiet in a row: an animation that ends in a
+    // frame's action update leaves empty cells that the fall manager only
+    // fills in the next frame.
+    static constexpr int kQuietFramesToSettle = 2;
     // The end-of-level sequence gets at most this long.
     static constexpr int kMaxEndFrames = 60 * 60;
 
@@ -60,8 +64,8 @@ public:
     uint64_t frames() const;
 
     void Step(int frames = 1);
-    // Steps at least one frame, then until the board is quiet. False when it
-    // did not settle within kMaxSettleFrames.
+    // Steps until kQuietFramesToSettle frames in a row ended quiet. False
+    // when it did not settle within kMaxSettleFrames.
     bool StepUntilQuiet();
     // A touch at the centre of cell (x, y) after the board settled; true
     // when it made a move. A tap that does nothing is remembered as
@@ -93,4 +97,5 @@ private:
     std::unique_ptr<engine::HeadlessApp> app_;
     engine::Ptr<PlayHost> host_;
     std::vector<std::pair<int, int>> rejectedTaps_;
+    bool touchedSinceStep_ = false;
 };

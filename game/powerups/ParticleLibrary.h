@@ -1,16 +1,22 @@
 #pragma once
-// The board's effect templates, played as copies at board positions. Game
-// code never loads an effect file itself; it calls a named operation here.
-// Particle systems (".plist") are real systems cloned from their file.
-// Layout effects (".csb") are, until the catalogue loads their files, empty
-// nodes named after their file: the copy is placed and removed on time but
-// shows nothing.
+// The board's effect templates, loaded once and played as copies at board
+// positions. Game code never loads an effect file itself; it calls a named
+// operation here.
+//
+// Templates are layout files (a node tree and its timeline) and particle
+// files. A layout that is missing plays as an empty node named after its
+// file (logged once), so callers that keep or time an effect behave the
+// same; a missing particle file gives a system that emits nothing.
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Sprite.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Timeline.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/board/ItemType.h"
 #include "game/board/MatchType.h"
@@ -21,61 +27,157 @@ public:
     static constexpr int kComboHintDrawOrder = 300;
     static constexpr float kComboHintDrop = 5.f;  // the glow sits this far below the item
 
+    // A layout template: its node tree and its timeline (none when the file is missing).
+    struct Template {
+        std::string file;
+        engine::Ptr<engine::Node> node;
+        engine::Ptr<engine::Timeline> timeline;
+        bool loaded = false;
+    };
+
     static ParticleLibrary& getInstance();
     // Releases the templates and the singleton.
     static void cleanUp();
 
+    // Loads every template; a second call does nothing.
     void init();
 
     // The node effects are added to (the board node of the active level);
     // none without a level.
     static engine::Node* EffectLayer();
 
-    // A copy of the template on the board node at drawing order 400 and the
-    // position, removed after minSeconds; none without a board or template.
+    // Plays a copy of `node` on the board node at drawing order 400 and the
+    // position. With a timeline, a copy of it plays once from frame 0 on the
+    // copy and the copy stays at least as long as the animation. The copy
+    // is removed after that; none without a board or template.
+    engine::Node* showParticle(engine::Node* node, engine::Timeline* timeline, engine::Vec2 position,
+                               float minSeconds);
     engine::Node* showParticle(engine::Node* templateNode, engine::Vec2 position, float minSeconds);
+    // How long an animation of `timeline` from frame 0 to its end takes.
+    static float EffectSeconds(const engine::Timeline& timeline);
 
+    // ---- copies ----
+    // A deep copy of a template: the same kind of node with its properties,
+    // user text (extension data) and components, its children copied alike.
+    static engine::Ptr<engine::Node> cloneNodeForParticleModel(const engine::Node& source);
+    // Obstacle models are copied the same way.
+    static engine::Ptr<engine::Node> cloneNodeForNodeModel(const engine::Node& source);
+    static engine::Ptr<engine::Sprite> cloneSprite(const engine::Sprite& source);
+    // A new system with every setting of the template, not removed when it finishes.
+    static engine::Ptr<engine::ParticleSystem> cloneParticle(const engine::ParticleSystem& source);
+
+    // ---- templates ----
+    // nullptr for a file the catalogue does not hold.
+    const Template* getTemplate(const std::string& file) const;
+    // Every layout the catalogue holds, by file name.
+    std::vector<std::string> templateFiles() const;
+    // A copy of an obstacle model (or any template) with a copy of its
+    // timeline already running on it, not yet playing; root null for a
+    // file the catalogue does not hold.
+    engine::LayoutLoadResult copyModel(const std::string& file) const;
+
+    // ---- cubes and bubbles ----
     // Cube burst of a cube kind (12..17); nothing for other kinds.
     engine::Node* explodeSolid(ItemType kind, engine::Vec2 position);
     engine::Node* explodeBubble(engine::Vec2 position);
 
-    // ---- power-ups ----
+    // ---- power-ups, combos, boosters ----
     engine::Node* createSpecialItem(engine::Vec2 position);
     // The combo glow, at order 300 just below the position; stays until removed.
     engine::Node* showComboHint(engine::Vec2 position);
     engine::Node* explodeBomb(engine::Vec2 position);
-    // The colour whirl of a disco ball; stays until its ball removes it.
-    // None for a colour outside 0..5.
+    // The colour whirl of a disco ball: "start" once, then "cycle" looped.
+    // Stays until its ball removes it. None for a colour outside 0..5.
     engine::Node* showDiscoWhirl(MatchType colour, engine::Vec2 position);
     engine::Node* showDiscoSuction(engine::Vec2 position);
     engine::Node* showDiscoExplode(engine::Vec2 position);
     // None for a colour outside 0..5.
     engine::Node* explodeDisco(MatchType colour, engine::Vec2 position);
+    engine::Node* showRocketBombMix(engine::Vec2 position);
+    engine::Node* showRocketBombExplode(engine::Vec2 position);
+    engine::Node* showBombBombExplode(engine::Vec2 position);
+    engine::Node* showDiscoDiscoExplode(engine::Vec2 position);
+    engine::Node* showUseHammer(engine::Vec2 position);
+    engine::Node* showHammerExplode(engine::Vec2 position);
+    engine::Node* showUseBoxingGlove(engine::Vec2 position);
+    engine::Node* showUseAnvil(engine::Vec2 position);
+    engine::Node* showAnvilExplode(engine::Vec2 position);
 
-    // Fresh particle systems that are not on the board yet and never remove
+    // ---- obstacles (colour families: none for a colour outside 0..5) ----
+    engine::Node* showEggTransform(MatchType colour, engine::Vec2 position);
+    // Mirrored when the fish faces left (facing 1).
+    engine::Node* showFishBubble(int facing, engine::Vec2 position);
+    engine::Node* explodeSoap(engine::Vec2 position);
+    engine::Node* explodeMole(engine::Vec2 position);
+    engine::Node* explodePenguin(engine::Vec2 position);
+    engine::Node* explodeFeather(engine::Vec2 position);
+    engine::Node* explodeBirdhouse(engine::Vec2 position);
+    engine::Node* explodePotion(MatchType colour, engine::Vec2 position);
+    engine::Node* changePotion(engine::Vec2 position);
+    // The large variant when `second` is 1.
+    engine::Node* explodeStone(engine::Vec2 position, int second);
+    // Tower debris of layer `index` (0..3): a fresh particle system that
+    // removes itself when done; none for another index.
+    engine::Node* explodeHanoi(engine::Vec2 position, int index);
+    engine::Node* explodeGift(engine::Vec2 position);
+    engine::Node* explodeGlass(engine::Vec2 position);
+    engine::Node* explodeWall(engine::Vec2 position);
+    engine::Node* explodeDiamond(engine::Vec2 position);
+    engine::Node* explodeBalloon(engine::Vec2 position);
+    engine::Node* explodeColoredBalloon(MatchType colour, engine::Vec2 position);
+    engine::Node* explodeColoredCrate(MatchType colour, engine::Vec2 position);
+    engine::Node* explodeColoredCrateLayer(MatchType colour, engine::Vec2 position);
+    engine::Node* explodeCrate(engine::Vec2 position);
+    engine::Node* explodeCrateLayer(engine::Vec2 position);
+    engine::Node* explodeBarrel(engine::Vec2 position);
+    engine::Node* explodeFrame(engine::Vec2 position);
+    engine::Node* explodeJelly(engine::Vec2 position);
+    engine::Node* explodeLightBulb(engine::Vec2 position);
+    engine::Node* turnonLightBulb(engine::Vec2 position);
+    engine::Node* explodeMetalCrate(engine::Vec2 position);
+    engine::Node* explodeSolidBack(engine::Vec2 position);
+    engine::Node* explodeSodaBottle(MatchType colour, engine::Vec2 position);
+    engine::Node* explodeColoredSoda(MatchType colour, engine::Vec2 position);
+    engine::Node* explodeEasterEgg(MatchType colour, engine::Vec2 position);
+    engine::Node* explodeBillboard(engine::Vec2 position);
+    engine::Node* explodeCanBox(engine::Vec2 position);
+    engine::Node* explodeCanToss(engine::Vec2 position);
+    engine::Node* explodeHoney(engine::Vec2 position);
+    engine::Node* explodeHoneyJar(engine::Vec2 position);
+    engine::Node* explodeOyster(engine::Vec2 position);
+    engine::Node* explodePinata(engine::Vec2 position);
+    engine::Node* explodeWatermelon1(engine::Vec2 position);
+    engine::Node* explodeWatermelon2(engine::Vec2 position);
+
+    // ---- particle templates ----
+    // Fresh systems that are not on the board yet and never remove
     // themselves: the caller places, starts and removes them.
     // The fire trail of a rocket half, with its line of stars as a child.
     engine::Ptr<engine::ParticleSystem> createRocketTrail() const;
     engine::Ptr<engine::ParticleSystem> cloneDiscoRay() const;
     engine::Ptr<engine::ParticleSystem> cloneDiscoCellPoint() const;
+    engine::Ptr<engine::ParticleSystem> cloneBonusTrail() const;
 
     static constexpr const char* kRocketFireFile = "particle/rocketFire.plist";
     static constexpr const char* kRocketStarsFile = "particle/lineOfStars1.plist";
     static constexpr const char* kDiscoRayFile = "particle/discoFlame.plist";
     static constexpr const char* kDiscoCellPointFile = "particle/discoCellPoint.plist";
+    static constexpr const char* kBonusTrailFile = "particle/bonustrail.plist";
+    static constexpr int kHanoiLayers = 4;
 
 private:
     ParticleLibrary() = default;
-    static engine::Ptr<engine::Node> MakeTemplate(const std::string& file);
-    static engine::Node* ByColour(const std::vector<engine::Ptr<engine::Node>>& family, MatchType colour);
+    void LoadTemplate(const std::string& file);
+    engine::Ptr<engine::ParticleSystem> LoadParticle(const std::string& file);
+    engine::Node* Play(const std::string& file, bool withTimeline, engine::Vec2 position, float minSeconds);
+    // The file of a colour family for a cube colour; empty for other colours.
+    static std::string ByColour(const char* const (&family)[6], MatchType colour);
 
-    std::vector<engine::Ptr<engine::Node>> solidExplosions;  // by colour
-    engine::Ptr<engine::Node> bubbleExplosion;
-    engine::Ptr<engine::Node> specialItemCreation;
-    engine::Ptr<engine::Node> comboHint;
-    engine::Ptr<engine::Node> bombExplosion;
-    std::vector<engine::Ptr<engine::Node>> discoWhirls;      // by colour
-    std::vector<engine::Ptr<engine::Node>> discoExplosions;  // by colour
-    engine::Ptr<engine::Node> discoSuction;
-    engine::Ptr<engine::Node> discoExplode;
+    std::map<std::string, Template> templates;
+    engine::Ptr<engine::ParticleSystem> rocketFire;
+    engine::Ptr<engine::ParticleSystem> rocketStars;
+    engine::Ptr<engine::ParticleSystem> discoRay;
+    engine::Ptr<engine::ParticleSystem> discoCellPoint;
+    engine::Ptr<engine::ParticleSystem> bonusTrail;
+    std::vector<engine::Ptr<engine::ParticleSystem>> hanoiDebris;  // by layer
 };

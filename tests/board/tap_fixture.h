@@ -2,7 +2,7 @@
 // Board pictures that are played: the fall manager, the score manager and
 // the level's frame step run as in a level, taps go through the grid. Extra
 // tokens: "C1".."C4" an obstacle with that many layers that reacts to any
-// blast next to it, "P" a power-up (a rocket).
+// blast next to it, "X" a power-up (a rocket).
 #include <string>
 
 #include "game/board/TapListener.h"
@@ -32,7 +32,7 @@ protected:
     void play(const std::vector<std::string>& picture) {
         board(picture, [](const std::string& token) -> engine::Ptr<Item> {
             if (token.size() == 2 && token[0] == 'C') return engine::make<standin::Layered>(token[1] - '0');
-            if (token == "P") return engine::make<standin::PowerUp>(ItemType::Rocket, TiledEditorIds::HorizontalRocket);
+            if (token == "X") return engine::make<standin::PowerUp>(ItemType::Rocket, TiledEditorIds::HorizontalRocket);
             return nullptr;
         });
         falls().set_LevelBuilder(builder.get());

@@ -11,14 +11,16 @@ TEST_F(TapResolution, WrongMovesCostNothing) {
         const char* what;
         std::vector<std::string> picture;
         bool falling;
+        std::vector<std::string> shown;
     };
     const std::vector<Case> cases = {
-        {"lone cube", {"R  B", "B  R"}, false},
-        {"falling cube", {"R  R", "B  Y"}, true},
-        {"obstacle", {"C2  R", "B   Y"}, false},
+        {"lone cube", {"R  B", "B  R"}, false, {"R  B", "B  R"}},
+        {"falling cube", {"R  R", "B  Y"}, true, {"R  R", "B  Y"}},
+        {"obstacle", {"C2  R", "B   Y"}, false, {"?  R", "B  Y"}},
     };
     for (const Case& c : cases) {
         SetUp();
+        playedSounds.clear();
         play(c.picture);
         if (c.falling) item(0, 1)->falling = true;
         tap(0, 1);
@@ -27,7 +29,7 @@ TEST_F(TapResolution, WrongMovesCostNothing) {
         EXPECT_EQ(score(), 0) << c.what;
         EXPECT_EQ(played("sound/wrongClick.wav"), 1) << c.what;
         EXPECT_TRUE(shaking(0, 1)) << c.what;
-        EXPECT_EQ(picture(), normalized(c.picture)) << c.what;
+        EXPECT_EQ(picture(), c.shown) << c.what;
         TearDown();
     }
 }
@@ -59,6 +61,7 @@ TEST_F(TapResolution, GroupTapCountsOneMoveAndClearsItsCells) {
 TEST_F(TapResolution, GoalCubesLowerTheGoal) {
     for (bool icon : {true, false}) {
         SetUp();
+        panel.icons.clear();
         level->AddGoal(Goal("redcubegoal", 5));
         if (icon) goalIcon(ItemType::SolidRed, {300.f, 1200.f});
         play({"R  B",
@@ -166,7 +169,7 @@ TEST_F(TapResolution, DestroyedNeighbourScoresWithTheGroup) {
 // A tapped power-up is one move and fires (leaves its cell); the level
 // hears that the explosion pass and the touch are over.
 TEST_F(TapResolution, TappedPowerUpFires) {
-    play({"P  R",
+    play({"X  R",
           "B  Y"});
     tap(0, 1);
     EXPECT_EQ(level->movesUsed, 1);

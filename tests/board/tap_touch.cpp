@@ -24,7 +24,7 @@ TEST_F(TapTouch, PointToCell) {
         {{50.f, 50.f}, 0, 0},    // corner of four cells
         {{150.f, 0.f}, 1, 0},    // border of columns 1 and 2
         {{100.f, 100.f}, -1, -1},  // the empty cell
-        {{100.f, 150.f}, 0, 1},  // border of the empty cell and the hole: the left neighbours' corner is out
+        {{100.f, 150.f}, -1, -1},  // border of the empty cell and the hole
         {{100.f, 200.f}, -1, -1},  // the hole
         {{150.f, 200.f}, 2, 2},  // border of the hole and a cube
         {{-51.f, 0.f}, -1, -1},  // off the board
@@ -41,6 +41,7 @@ TEST_F(TapTouch, PointToCell) {
 // A touch in screen coordinates goes through the board node's scale and
 // position, as the builder leaves them.
 TEST_F(TapTouch, TouchThroughTheBoardNode) {
+    level->AddGoal(Goal("redcubegoal", 5));
     play({"R  B",
           "B  R"});
     boardNode->setScale(0.77f);

@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
 #include "engine/core/Scheduler.h"
 #include "tests/level/builder_fixture.h"
 #include "tests/level/builder_standins.h"
@@ -166,6 +171,20 @@ TEST_F(BuilderBuild, LevelWithErrorsIsRefusedWithItsMessage) {
     EXPECT_EQ(builder->get_Grid(), nullptr);
     EXPECT_EQ(layoutRoot->getChildren().size(), childrenBefore);
     EXPECT_EQ(builder->selectedPreLevelItems, LevelBuilder::PreLevelBomb);
+}
+
+// A level file given by path (a designer's file outside the shipped
+// folder) builds like a shipped one.
+TEST_F(BuilderBuild, LevelFileByPath) {
+    LevelText text;
+    text.rows = {"4  4", "2  3"};
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("plimbo_builder_" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << text.Json();
+    const LevelBuildResult result = builder->build(file.string(), 3);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(result) << result.message;
+    EXPECT_EQ(picture(), (Rows{"G  G", "R  B"}));
 }
 
 // Missing files and broken text are refused too, never built from defaults.

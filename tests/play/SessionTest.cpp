@@ -25,14 +25,16 @@ std::unique_ptr<PlaySession> StartTestLevel(const TestLevel& level, const std::s
 
 const TestLevel kTwoReds{{"Y Y Y", "B B Y", "R R Y"}, 5, {{"redcubegoal", 2}}};
 
-// The win is declared on the 31st still frame after the last goal item
-// arrived, not earlier.
-TEST(SessionTest, WinComesOnThe31stQuietFrame) {
+// The win is declared on the level's 31st settled frame after the last goal
+// item arrived, not earlier, and the end sequence then runs to its end.
+TEST(SessionTest, WinComesOnThe31stSettledFrame) {
     auto session = StartTestLevel(kTwoReds, "win31");
     ASSERT_TRUE(session);
     ASSERT_TRUE(session->TapCell(0, 0));
-    ASSERT_TRUE(session->StepUntilQuiet());
-    session->Step(30);
+    const Level& level = *session->host().get_Level();
+    for (int i = 0; i < PlaySession::kMaxSettleFrames && level.completeFrames == 0; ++i) session->Step();
+    ASSERT_EQ(level.completeFrames, 1);  // the first settled frame
+    session->Step(29);
     EXPECT_EQ(session->host().get_State(), PlayHost::State::Playing);
     session->Step(1);
     EXPECT_EQ(session->host().get_State(), PlayHost::State::Won);

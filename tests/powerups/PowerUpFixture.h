@@ -7,6 +7,7 @@
 //     D<c>    disco ball of colour c (DR red)   S    stone: immune to power-ups
 //     C<n>    crate with n layers               K    can toss (wants two hits)
 //     L       leaves its cell when hit, without exploding (scores anyway)
+//     X       a red item disco balls leave alone
 //
 // Falls are off unless falling() is called, so cleared cells stay empty and
 // reach can be read from the picture.
@@ -17,12 +18,14 @@
 
 #include "engine/platform/FileUtils.h"
 #include "game/board/TapListener.h"
+#include "game/level/Goal.h"
 #include "game/level/ItemFactory.h"
 #include "game/powerups/BombItem.h"
 #include "game/powerups/DiscoBallItem.h"
 #include "game/powerups/HorizontalRocketItem.h"
 #include "game/powerups/ICanExplodeAtLeast2.h"
 #include "game/powerups/PowerUpFactory.h"
+#include "game/powerups/PowerUpPictures.h"
 #include "game/powerups/VerticalRocketItem.h"
 #include "game/turn/ScoreManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
@@ -77,6 +80,14 @@ public:
     }
 };
 
+// A red item that disco balls leave alone.
+class RedImmuneStandIn : public StandInItem {
+public:
+    RedImmuneStandIn() : StandInItem(ItemType::ColoredBalloon) {}
+    MatchType GetMatchType() override { return MatchType::Red; }
+    bool CanBeEffectedByDiscoBall() override { return false; }
+};
+
 class CanTossStandIn : public StandInItem, public ICanExplodeAtLeast2 {
 public:
     CanTossStandIn() : StandInItem(ItemType::CanToss) {}
@@ -110,6 +121,8 @@ protected:
         TapListener::ResetCount();
         SpecialItem::ResetEffectsInProgress();
         PowerUpFactory::Register(factory);
+        // An open goal the board never meets, so taps are not refused as won.
+        level->AddGoal(Goal("duckgoal", 1));
         updaterNode = engine::Node::create();
         conex::cnxFlowManager::scheduleUpdater(*updaterNode);
     }
@@ -199,6 +212,7 @@ protected:
         if (token.size() == 2 && token[0] == 'C') return Placed(engine::make<CrateStandIn>(token[1] - '0'));
         if (token == "K") return Placed(engine::make<CanTossStandIn>());
         if (token == "L") return Placed(engine::make<LeaverStandIn>());
+        if (token == "X") return Placed(engine::make<RedImmuneStandIn>());
         return nullptr;
     }
 
@@ -221,6 +235,7 @@ protected:
             case ItemType::Stone: return "S";
             case ItemType::CanToss: return "K";
             case ItemType::Balloon: return "L";
+            case ItemType::ColoredBalloon: return "X";
             default: break;
         }
         const MatchType colour = it->GetMatchType();

@@ -151,9 +151,9 @@ TEST_F(Rockets, ChainsIntoBombsAndRockets) {
 // Two rockets reaching one rocket in the same frame set it off once: it
 // fires once and its line scores once.
 TEST_F(Rockets, SpecialItemHitTwiceInOneFrameFiresOnce) {
-    powerBoard({"R  .  R",
+    powerBoard({"R  G  R",
                 "H  V  H",
-                "R  .  R"});
+                "R  B  R"});
     hit(0, 1);
     hit(2, 1);  // same frame: both reach the vertical rocket together
     ASSERT_GE(settle(), 0);
@@ -167,13 +167,6 @@ TEST_F(Rockets, SpecialItemHitTwiceInOneFrameFiresOnce) {
 // A crate crossed by two rockets in the same frame loses one layer, not
 // two, and each hit it takes scores.
 TEST_F(Rockets, CrossingRocketsHitACellOncePerFrame) {
-    powerBoard({".  C3 .",
-                ".  .  .",
-                "H  .  .",
-                ".  V  ."});
-    // Both reach (1, 2)... the crossing is at distance 1 from each: same frame.
-    engine::Ptr<Item> horizontal(item(0, 1));
-    (void)horizontal;
     powerBoard({"#  C3 #",
                 "H  C3 .",
                 "#  V  #"});
@@ -234,7 +227,7 @@ TEST_F(Rockets, RowHeldAgainstFallsUntilReleased) {
     EXPECT_FALSE(cell(1, 0)->get_HasItem()) << "the column below the row cannot be reached either";
     ASSERT_GE(settle(), 0);
     EXPECT_EQ(pic(), normalized({".  .  .",
-                                 ".  .  .",
+                                 "G  .  G",
                                  "R  G  R"}));
     expectAtRest();
 }
