@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 
 #include "app/PlayArguments.h"
@@ -76,6 +77,12 @@ int runWindow(const CommandLine& line, const LevelSource& level) {
 
     Replay replay;
     replay.level = level;
+    // The replay must find the file from any folder.
+    if (!level.file.empty()) {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(level.file, ec);
+        if (!ec) replay.level.file = absolute.lexically_normal().string();
+    }
     replay.seed = seedFor(line);
     Ptr<PlayHost> host;
     if (!startLevel(level, replay.seed, host)) return 1;

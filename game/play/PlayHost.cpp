@@ -21,6 +21,7 @@
 #include "game/play/BoardRestCheck.h"
 #include "game/play/ItemTypeName.h"
 #include "game/powerups/ParticleLibrary.h"
+#include "game/powerups/PowerUpFactory.h"
 #include "game/turn/FallManager.h"
 #include "game/turn/ScoreManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
@@ -138,6 +139,8 @@ bool PlayHost::Start(const LevelSource& source, uint32_t seed, std::string& erro
     LoadBoardSheets();
     ImageLibrary::getInstance().init();
     ParticleLibrary::getInstance().init();
+    // Start-up's part until it exists: the factory knows the power-ups.
+    PowerUpFactory::AddBuiltIns();
     builder_ = std::make_unique<LevelBuilder>(this, layoutRoot_, boardNode_);
     const LevelBuildResult built = source.file.empty() ? builder_->build(source.number, seed)
                                                        : builder_->build(source.file, seed);

@@ -33,21 +33,26 @@ void DiscoBallItem::SetTintColor(MatchType colour_) {
 }
 
 MatchType DiscoBallItem::PickColour(Level* level) {
-    std::vector<MatchType> present;
+    std::vector<MatchType> colours;
+    if (level) {
+        for (MatchType seen : level->get_ColoursSeen()) {
+            if (IsCubeColor(seen)) colours.push_back(seen);
+        }
+    }
     Grid* board = level ? level->get_Grid() : nullptr;
-    if (board) {
-        bool seen[MatchTypeCount] = {};
+    if (colours.empty() && board) {
+        bool onBoard[MatchTypeCount] = {};
         for (Cell* cell : board->get_ExistingCells()) {
             if (!cell->get_HasItem()) continue;
             const ItemType kind = cell->get_CurrentItem()->GetItemType();
-            if (IsSolidColorItemType(kind)) seen[MatchTypeIndex(ItemTypeAsMatchType(kind))] = true;
+            if (IsSolidColorItemType(kind)) onBoard[MatchTypeIndex(ItemTypeAsMatchType(kind))] = true;
         }
         for (int index = 0; index < MatchTypeCount; ++index) {
-            if (seen[index]) present.push_back(MatchTypeFromInt(index));
+            if (onBoard[index]) colours.push_back(MatchTypeFromInt(index));
         }
     }
-    if (present.empty()) return MatchTypeFromInt(Mathf::Random::Range(0, MatchTypeCount));
-    return present[static_cast<size_t>(Mathf::Random::Range(0, static_cast<int>(present.size())))];
+    if (colours.empty()) return MatchTypeFromInt(Mathf::Random::Range(0, MatchTypeCount));
+    return colours[static_cast<size_t>(Mathf::Random::Range(0, static_cast<int>(colours.size())))];
 }
 
 void DiscoBallItem::AfterPoolInit() {

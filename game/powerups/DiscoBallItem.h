@@ -67,8 +67,9 @@ public:
     const std::vector<engine::Ptr<engine::Node>>& get_RayEffects() const { return rayEffects; }
     engine::Node* get_WhirlEffect() const { return whirlEffect.get(); }
 
-    // A colour for a ball made without one: uniform among the cube colours
-    // on the level's board, else uniform among all six.
+    // A colour for a ball made without one: uniform among the colours seen
+    // in the level, else among the cube colours on its board, else among
+    // all six.
     static MatchType PickColour(Level* level);
 
 protected:

@@ -75,8 +75,8 @@ TEST_F(SimTest, LastMoveWithGoalsOpenIsOutOfMoves) {
     EXPECT_EQ(result.rejectedTaps, (std::vector<std::pair<int, int>>{{0, 1}}));
 }
 
-// A group of five leaves a power-up in the tapped cell, and the cubes above
-// the others drop into the emptied row (seed 1 draws a vertical rocket).
+// A group of five leaves a rocket in the tapped cell, and the cubes above
+// the others drop into the emptied row once the merge has ended.
 TEST_F(SimTest, FiveCubesLeaveAPowerUpAndTheRestFalls) {
     TestLevel level{{"Y Y Y Y Y", "B B B B B", "R R R R R"}, 5, {{"redcubegoal", 9}}, {4}};
     const SessionResult result = Sim(level, {{2, 0}});
@@ -86,7 +86,7 @@ TEST_F(SimTest, FiveCubesLeaveAPowerUpAndTheRestFalls) {
     EXPECT_EQ(picture[0], "G G Y G G");
     EXPECT_EQ(picture[1], "Y Y B Y Y");
     EXPECT_TRUE(picture[2] == "B B V B B" || picture[2] == "B B H B B") << picture[2];
-    EXPECT_EQ(result.goals.at(0).remaining, 5);  // four flew to the goal, one became the rocket
+    EXPECT_EQ(result.goals.at(0).remaining, 4);  // every cube of the group counts, the tapped one too
 }
 
 // A hole in the board shows as a missing cell, and items do not fall into it.

@@ -1,3 +1,6 @@
-<path d="M40,37.5 L45,45 L41,50 L47,58.5" fill="none" stroke="@EDGE@" stroke-width="2.6" stroke-linejoin="round" stroke-linecap="round"/>
-  <path d="M62,60.5 L58,67 L63,71 L60,77" fill="none" stroke="@EDGE@" stroke-width="2.2" stroke-linejoin="round" stroke-linecap="round"/>
-  <path d="M41.5,38.5 L46.5,45 L42.5,50" fill="none" stroke="#ffffff" stroke-opacity="0.45" stroke-width="1" stroke-linejoin="round"/>
+<g fill="none" stroke-linejoin="round" stroke-linecap="round">
+    <path d="M22,14.5 L27,21 L23.5,26 L28.5,35" stroke="@EDGE@" stroke-width="2.6"/>
+    <path d="M78,82 L73.5,75 L77.5,70.5 L73,61" stroke="@EDGE@" stroke-width="2.6"/>
+    <path d="M23.5,15.5 L28.5,21 L25,26" stroke="#ffffff" stroke-opacity="0.5" stroke-width="1"/>
+    <path d="M79.5,81 L75,75 L79,70.5" stroke="#ffffff" stroke-opacity="0.5" stroke-width="1"/>
+  </g>

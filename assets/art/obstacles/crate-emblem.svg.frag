@@ -1,4 +1,4 @@
-<g id="mark" stroke-width="3" stroke-linejoin="round">@MARK@</g>
+<defs><g id="mark" stroke-width="3" stroke-linejoin="round">@MARK@</g></defs>
   <circle cx="50" cy="51" r="21" fill="@EDGE@" opacity="0.5"/>
   <circle cx="50" cy="48" r="20" fill="#ffffff" stroke="@FRAME_DARK@" stroke-width="3"/>
   <circle cx="50" cy="48" r="16" fill="@PALE@"/>
