@@ -1,3 +1,4 @@
+#include "game/powerups/SpecialItem.h"
 #include "game/board/Grid.h"
 
 #include <algorithm>
@@ -212,9 +213,12 @@ void Grid::CreateGroupSpecialItem(Cell* cell, const MatchGroup& group) {
     engine::Ptr<Item> special =
         builder->CreateSpecialItem(group.specialItemType, group.MatchType, cell->GetFrozenPosition(), cell);
     if (!special) return;  // no class for the kind yet: the cell stays empty
+    auto* power = dynamic_cast<SpecialItem*>(special.get());
+    if (power) power->StartAnimations();
     cell->set_CurrentItem(special.get());
     builder->setCellItemSpritePosition(cell, special.get());
     CanCastShadowComponent::CastShadowIfPossible(cell);
+    if (power) power->PlaySpecialItemCreationAnimation();
     SoundManager::playEffectSound(SoundManager::SpecialItemCreate);
 }
 

@@ -31,6 +31,8 @@ public:
     ItemFactory();
 
     void Register(ItemType kind, Entry entry);
+    // The kind builds nothing again (tests of kinds without a class).
+    void Unregister(ItemType kind) { entries_.erase(kind); }
     bool Knows(ItemType kind) const { return entries_.count(kind) != 0; }
 
     // The item of the description's kind, its node added to the board node

@@ -1,3 +1,5 @@
+#include "game/powerups/PowerUpFactory.h"
+#include "game/powerups/SpecialItem.h"
 #include "game/level/LevelBuilder.h"
 
 #include <algorithm>
@@ -86,6 +88,7 @@ LevelBuilder::LevelBuilder(IGoalPanel* scene_, engine::Ptr<engine::Node> layoutR
                            engine::Ptr<engine::Node> boardNode_)
     : scene(scene_), layoutRoot(std::move(layoutRoot_)), boardNode(std::move(boardNode_)) {
     if (boardNode) boardLayoutPosition = boardNode->getPosition();
+    PowerUpFactory::Register(factory);
 }
 
 LevelBuilder::~LevelBuilder() {
@@ -210,6 +213,7 @@ void LevelBuilder::SceneReloadedSetups() {
     falls.set_LevelBuilder(this);
     falls.SceneReloadedSetups();
     ScoreManager::getInstance().SceneReloadedSetups(currentLevel);
+    SpecialItem::ResetEffectsInProgress();
 }
 
 ItemGroupMap LevelBuilder::CreateItemGroups(const LevelMetaData* data) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/SpriteFrameCache.h"
@@ -36,6 +37,7 @@ constexpr Vec2 kMovesPos{110, 1170};
 constexpr Vec2 kScorePos{110, 1100};
 constexpr std::array<Vec2, PlayHost::kGoalSlots> kGoalSlotPos = {Vec2{330, 1175}, Vec2{470, 1175}, Vec2{610, 1175}};
 constexpr float kGoalCountDrop = 58.f;
+constexpr int kGoalBumpTag = 273;
 constexpr engine::Color4 kPanelText{255, 255, 255, 255};
 
 // The goal names as the file writes them, matched to the level's goals
@@ -317,7 +319,16 @@ float PlayHost::getGoalIconScale(int i) const {
 }
 
 void PlayHost::playGoalFx(int i) {
-    (void)i;  // the stand-in panel has no particles
+    if (i < 0 || i >= kGoalSlots) return;
+    // The icon bumps as something arrives (the particles belong to the full panel).
+    engine::ImageView& icon = *goalSlots_[static_cast<size_t>(i)].icon;
+    icon.stopActionByTag(kGoalBumpTag);
+    icon.setScale(1.f);
+    engine::Ptr<engine::Action> bump = engine::Sequence::create(
+        engine::EaseAction::create(engine::Ease::QuadOut, engine::ScaleTo::create(0.2f, 0.7f)),
+        engine::EaseAction::create(engine::Ease::QuadIn, engine::ScaleTo::create(0.2f, 1.f)));
+    bump->setTag(kGoalBumpTag);
+    icon.runAction(bump);
 }
 
 void PlayHost::updateGoalCount(int i, int count) {

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/actions/Actions.h"
-#include "engine/platform/Log.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
 
@@ -21,22 +20,27 @@ constexpr float kDefaultFrameRate = 60.f;
 
 using Family = const char* const[6];  // by MatchType: yellow, red, blue, green, purple, orange
 
-constexpr Family kSolid = {"particle/solidYellow.csb", "particle/solidRed.csb",    "particle/solidBlue.csb",
-                           "particle/solidGreen.csb",  "particle/solidPurple.csb", "particle/solidOrange.csb"};
+constexpr Family kSolid = {"particle/solidYellow.csb", "particle/solidRed.csb",
+                           "particle/solidBlue.csb",   "particle/solidGreen.csb",
+                           "particle/solidPurple.csb", "particle/solidOrange.csb"};
 constexpr Family kDiscoWhirl = {"particle/itemDiscoYellow.csb", "particle/itemDiscoRed.csb",
                                 "particle/itemDiscoBlue.csb",   "particle/itemDiscoGreen.csb",
                                 "particle/itemDiscoPurple.csb", "particle/itemDiscoOrange.csb"};
 constexpr Family kDiscoExplode = {"particle/discoYellowExplode.csb", "particle/discoRedExplode.csb",
                                   "particle/discoBlueExplode.csb",   "particle/discoGreenExplode.csb",
                                   "particle/discoPurpleExplode.csb", "particle/discoOrangeExplode.csb"};
-constexpr Family kEggTransform = {"play/cellEggYellow.csb", "play/cellEggRed.csb",    "play/cellEggBlue.csb",
-                                  "play/cellEggGreen.csb",  "play/cellEggPurple.csb", "play/cellEggOrange.csb"};
-constexpr Family kPotion = {"particle/potionyellow.csb", "particle/potionred.csb",    "particle/potionblue.csb",
-                            "particle/potiongreen.csb",  "particle/potionpurple.csb", "particle/potionorange.csb"};
-constexpr Family kColoredBalloon = {"particle/balloon1.csb", "particle/balloon2.csb", "particle/balloon3.csb",
-                                    "particle/balloon4.csb", "particle/balloon5.csb", "particle/balloon6.csb"};
-constexpr Family kColoredCrate = {"particle/crateyellow.csb", "particle/cratered.csb",    "particle/crateblue.csb",
-                                  "particle/crategreen.csb",  "particle/cratepurple.csb", "particle/crateorange.csb"};
+constexpr Family kEggTransform = {"play/cellEggYellow.csb", "play/cellEggRed.csb",
+                                  "play/cellEggBlue.csb",   "play/cellEggGreen.csb",
+                                  "play/cellEggPurple.csb", "play/cellEggOrange.csb"};
+constexpr Family kPotion = {"particle/potionyellow.csb", "particle/potionred.csb",
+                            "particle/potionblue.csb",   "particle/potiongreen.csb",
+                            "particle/potionpurple.csb", "particle/potionorange.csb"};
+constexpr Family kColoredBalloon = {"particle/balloon1.csb", "particle/balloon2.csb",
+                                    "particle/balloon3.csb", "particle/balloon4.csb",
+                                    "particle/balloon5.csb", "particle/balloon6.csb"};
+constexpr Family kColoredCrate = {"particle/crateyellow.csb", "particle/cratered.csb",
+                                  "particle/crateblue.csb",   "particle/crategreen.csb",
+                                  "particle/cratepurple.csb", "particle/crateorange.csb"};
 constexpr Family kColoredCrateLayer = {"particle/crateyellowlayer.csb", "particle/crateredlayer.csb",
                                        "particle/cratebluelayer.csb",   "particle/crategreenlayer.csb",
                                        "particle/cratepurplelayer.csb", "particle/crateorangelayer.csb"};
@@ -46,9 +50,9 @@ constexpr Family kSodaBottle = {"particle/sodabottle_yellow.csb", "particle/soda
                                 "particle/sodabottle_purple.csb", "particle/sodabottle_orange.csb"};
 constexpr Family kEasterEgg = {"particle/eggyellow.csb", "particle/eggred.csb",    "particle/eggblue.csb",
                                "particle/egggreen.csb",  "particle/eggpurple.csb", "particle/eggorange.csb"};
-constexpr const Family* kFamilies[] = {&kSolid,         &kDiscoWhirl,        &kDiscoExplode, &kEggTransform,
-                                       &kPotion,        &kColoredBalloon,    &kColoredCrate, &kColoredCrateLayer,
-                                       &kSodaBottle,    &kEasterEgg};
+constexpr const Family* kFamilies[] = {&kSolid,      &kDiscoWhirl,     &kDiscoExplode, &kEggTransform,
+                                       &kPotion,     &kColoredBalloon, &kColoredCrate, &kColoredCrateLayer,
+                                       &kSodaBottle, &kEasterEgg};
 
 constexpr const char* kGoalStar = "particle/goalStar.csb";
 constexpr const char* kMixable = "particle/itemMixable.csb";
@@ -99,13 +103,53 @@ constexpr const char* kWatermelon1 = "particle/watermelon1.csb";
 constexpr const char* kWatermelon2 = "particle/watermelon2.csb";
 
 constexpr const char* kSingles[] = {
-    kGoalStar,    kMixable,    kDiscoSuction, kDiscoExplodeFlash, kBomb,       kRocketBombMix, kRocketBombExplode,
-    kBombBomb,    kDoubleDisco, kUseHammer,   kHammerFinish,      kUseBoxingGlove, kUseAnvil,  kAnvilFinish,
-    kWaterThrow,  kSoap,       kMole,         kIce,               kFeather,    kBirdhouse,     kPotionChange,
-    kStoneSmall,  kStoneLarge, kGift,         kGlass1,            kWall,       kDiamond,       kBalloon,
-    kCrate,       kCrateLayer, kBarrel,       kCage,              kJelly,      kBulbGlass,     kLampOn,
-    kMetalCrate,  kSolidBack,  kBillboard,    kWaterDrop,         kCanBox,     kCanToss,       kHoney,
-    kHoneyJar,    kOyster,     kPinata,       kWatermelon1,       kWatermelon2,
+    kGoalStar,
+    kMixable,
+    kDiscoSuction,
+    kDiscoExplodeFlash,
+    kBomb,
+    kRocketBombMix,
+    kRocketBombExplode,
+    kBombBomb,
+    kDoubleDisco,
+    kUseHammer,
+    kHammerFinish,
+    kUseBoxingGlove,
+    kUseAnvil,
+    kAnvilFinish,
+    kWaterThrow,
+    kSoap,
+    kMole,
+    kIce,
+    kFeather,
+    kBirdhouse,
+    kPotionChange,
+    kStoneSmall,
+    kStoneLarge,
+    kGift,
+    kGlass1,
+    kWall,
+    kDiamond,
+    kBalloon,
+    kCrate,
+    kCrateLayer,
+    kBarrel,
+    kCage,
+    kJelly,
+    kBulbGlass,
+    kLampOn,
+    kMetalCrate,
+    kSolidBack,
+    kBillboard,
+    kWaterDrop,
+    kCanBox,
+    kCanToss,
+    kHoney,
+    kHoneyJar,
+    kOyster,
+    kPinata,
+    kWatermelon1,
+    kWatermelon2,
 };
 
 // The animated layouts obstacle items copy for their own display.
@@ -135,7 +179,9 @@ ParticleLibrary& ParticleLibrary::getInstance() {
     return *Instance();
 }
 
-void ParticleLibrary::cleanUp() { Instance().reset(); }
+void ParticleLibrary::cleanUp() {
+    Instance().reset();
+}
 
 void ParticleLibrary::LoadTemplate(const std::string& file) {
     if (templates.count(file)) return;
@@ -143,8 +189,7 @@ void ParticleLibrary::LoadTemplate(const std::string& file) {
     entry.file = file;
     engine::LayoutLoadResult loaded = engine::LayoutLoader::load(file);
     if (!loaded.root) {
-        engine::logOnce("ParticleLibrary.missing:" + file,
-                        "effect template missing: " + file + " (plays as an empty node)");
+        // The loader has logged the file once; copies of an empty node keep callers' timing.
         entry.node = engine::Node::create();
         entry.node->setName(file);
         return;
@@ -195,8 +240,8 @@ float ParticleLibrary::EffectSeconds(const engine::Timeline& timeline) {
     return static_cast<float>(timeline.getDuration()) / frameRate / speed;
 }
 
-engine::Node* ParticleLibrary::showParticle(engine::Node* node, engine::Timeline* timeline, engine::Vec2 position,
-                                            float minSeconds) {
+engine::Node* ParticleLibrary::showParticle(engine::Node* node, engine::Timeline* timeline,
+                                            engine::Vec2 position, float minSeconds) {
     engine::Node* layer = EffectLayer();
     if (!node || !layer) return nullptr;
     engine::Ptr<engine::Node> copy = cloneNodeForParticleModel(*node);
@@ -208,11 +253,13 @@ engine::Node* ParticleLibrary::showParticle(engine::Node* node, engine::Timeline
         animation->gotoFrameAndPlay(0, false);
         minSeconds = std::max(minSeconds, EffectSeconds(*animation));
     }
-    copy->runAction(engine::Sequence::create(engine::DelayTime::create(minSeconds), engine::RemoveSelf::create()));
+    copy->runAction(
+        engine::Sequence::create(engine::DelayTime::create(minSeconds), engine::RemoveSelf::create()));
     return copy.get();
 }
 
-engine::Node* ParticleLibrary::showParticle(engine::Node* templateNode, engine::Vec2 position, float minSeconds) {
+engine::Node* ParticleLibrary::showParticle(engine::Node* templateNode, engine::Vec2 position,
+                                            float minSeconds) {
     return showParticle(templateNode, nullptr, position, minSeconds);
 }
 
@@ -220,7 +267,8 @@ engine::Node* ParticleLibrary::Play(const std::string& file, bool withTimeline, 
                                     float minSeconds) {
     const Template* effect = getTemplate(file);
     if (!effect) return nullptr;
-    return showParticle(effect->node.get(), withTimeline ? effect->timeline.get() : nullptr, position, minSeconds);
+    return showParticle(effect->node.get(), withTimeline ? effect->timeline.get() : nullptr, position,
+                        minSeconds);
 }
 
 std::string ParticleLibrary::ByColour(const char* const (&family)[6], MatchType colour) {
@@ -265,8 +313,9 @@ std::vector<std::string> ParticleLibrary::templateFiles() const {
 engine::LayoutLoadResult ParticleLibrary::copyModel(const std::string& file) const {
     const Template* model = getTemplate(file);
     if (!model) return {};
-    engine::LayoutLoadResult copy{cloneNodeForNodeModel(*model->node),
-                                  model->timeline ? model->timeline->copy() : engine::Timeline::create(nullptr)};
+    engine::LayoutLoadResult copy{
+        cloneNodeForNodeModel(*model->node),
+        model->timeline ? model->timeline->copy() : engine::Timeline::create(nullptr)};
     copy.root->runAction(copy.timeline);
     return copy;
 }
@@ -293,7 +342,9 @@ engine::Node* ParticleLibrary::showComboHint(engine::Vec2 position) {
     return glow;
 }
 
-engine::Node* ParticleLibrary::explodeBomb(engine::Vec2 position) { return Play(kBomb, true, position, kBurstSeconds); }
+engine::Node* ParticleLibrary::explodeBomb(engine::Vec2 position) {
+    return Play(kBomb, true, position, kBurstSeconds);
+}
 
 engine::Node* ParticleLibrary::showDiscoWhirl(MatchType colour, engine::Vec2 position) {
     const Template* whirl = getTemplate(ByColour(kDiscoWhirl, colour));
@@ -340,7 +391,9 @@ engine::Node* ParticleLibrary::showDiscoDiscoExplode(engine::Vec2 position) {
     return Play(kDoubleDisco, true, position, 0.f);
 }
 
-engine::Node* ParticleLibrary::showUseHammer(engine::Vec2 position) { return Play(kUseHammer, true, position, 0.f); }
+engine::Node* ParticleLibrary::showUseHammer(engine::Vec2 position) {
+    return Play(kUseHammer, true, position, 0.f);
+}
 
 engine::Node* ParticleLibrary::showHammerExplode(engine::Vec2 position) {
     return Play(kHammerFinish, true, position, 0.f);
@@ -350,7 +403,9 @@ engine::Node* ParticleLibrary::showUseBoxingGlove(engine::Vec2 position) {
     return Play(kUseBoxingGlove, true, position, 0.f);
 }
 
-engine::Node* ParticleLibrary::showUseAnvil(engine::Vec2 position) { return Play(kUseAnvil, true, position, 0.f); }
+engine::Node* ParticleLibrary::showUseAnvil(engine::Vec2 position) {
+    return Play(kUseAnvil, true, position, 0.f);
+}
 
 engine::Node* ParticleLibrary::showAnvilExplode(engine::Vec2 position) {
     return Play(kAnvilFinish, true, position, kBurstSeconds);
@@ -368,9 +423,13 @@ engine::Node* ParticleLibrary::showFishBubble(int facing, engine::Vec2 position)
     return spray;
 }
 
-engine::Node* ParticleLibrary::explodeSoap(engine::Vec2 position) { return Play(kSoap, false, position, kBurstSeconds); }
+engine::Node* ParticleLibrary::explodeSoap(engine::Vec2 position) {
+    return Play(kSoap, false, position, kBurstSeconds);
+}
 
-engine::Node* ParticleLibrary::explodeMole(engine::Vec2 position) { return Play(kMole, false, position, kBurstSeconds); }
+engine::Node* ParticleLibrary::explodeMole(engine::Vec2 position) {
+    return Play(kMole, false, position, kBurstSeconds);
+}
 
 engine::Node* ParticleLibrary::explodePenguin(engine::Vec2 position) {
     return Play(kIce, false, position, kBurstSeconds);
@@ -406,13 +465,17 @@ engine::Node* ParticleLibrary::explodeHanoi(engine::Vec2 position, int index) {
     return debris.get();
 }
 
-engine::Node* ParticleLibrary::explodeGift(engine::Vec2 position) { return Play(kGift, false, position, kBurstSeconds); }
+engine::Node* ParticleLibrary::explodeGift(engine::Vec2 position) {
+    return Play(kGift, false, position, kBurstSeconds);
+}
 
 engine::Node* ParticleLibrary::explodeGlass(engine::Vec2 position) {
     return Play(kGlass1, false, position, kBurstSeconds);
 }
 
-engine::Node* ParticleLibrary::explodeWall(engine::Vec2 position) { return Play(kWall, false, position, kBurstSeconds); }
+engine::Node* ParticleLibrary::explodeWall(engine::Vec2 position) {
+    return Play(kWall, false, position, kBurstSeconds);
+}
 
 engine::Node* ParticleLibrary::explodeDiamond(engine::Vec2 position) {
     return Play(kDiamond, false, position, kBurstSeconds);
@@ -446,7 +509,9 @@ engine::Node* ParticleLibrary::explodeBarrel(engine::Vec2 position) {
     return Play(kBarrel, false, position, kBurstSeconds);
 }
 
-engine::Node* ParticleLibrary::explodeFrame(engine::Vec2 position) { return Play(kCage, false, position, kBurstSeconds); }
+engine::Node* ParticleLibrary::explodeFrame(engine::Vec2 position) {
+    return Play(kCage, false, position, kBurstSeconds);
+}
 
 engine::Node* ParticleLibrary::explodeJelly(engine::Vec2 position) {
     return Play(kJelly, false, position, kBurstSeconds);
@@ -524,10 +589,14 @@ engine::Ptr<engine::ParticleSystem> ParticleLibrary::createRocketTrail() const {
     return fire;
 }
 
-engine::Ptr<engine::ParticleSystem> ParticleLibrary::cloneDiscoRay() const { return cloneParticle(*discoRay); }
+engine::Ptr<engine::ParticleSystem> ParticleLibrary::cloneDiscoRay() const {
+    return cloneParticle(*discoRay);
+}
 
 engine::Ptr<engine::ParticleSystem> ParticleLibrary::cloneDiscoCellPoint() const {
     return cloneParticle(*discoCellPoint);
 }
 
-engine::Ptr<engine::ParticleSystem> ParticleLibrary::cloneBonusTrail() const { return cloneParticle(*bonusTrail); }
+engine::Ptr<engine::ParticleSystem> ParticleLibrary::cloneBonusTrail() const {
+    return cloneParticle(*bonusTrail);
+}

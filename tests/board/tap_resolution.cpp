@@ -109,6 +109,7 @@ TEST_F(TapResolution, FiveCubesLeaveAPowerUpInTheTappedCell) {
 // Without a class for the power-up the tapped cell stays empty, and the
 // rest of the blast happens as usual.
 TEST_F(TapResolution, PowerUpWithoutClassLeavesTheCellEmpty) {
+    builder->get_Factory().Unregister(ItemType::Rocket);
     level->AddGoal(Goal("redcubegoal", 20));
     play({"R  R  R",
           "R  Y  R",

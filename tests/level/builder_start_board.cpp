@@ -94,6 +94,8 @@ TEST_F(BuilderStartBoard, PreLevelPowerUpsReplaceCubesAndAreTakenFromStock) {
 // Without power-up classes nothing is placed and nothing is taken; the
 // cubes stay.
 TEST_F(BuilderStartBoard, PreLevelPowerUpsWithoutClassesTakeNothing) {
+    for (ItemType kind : {ItemType::Rocket, ItemType::Bomb, ItemType::DiscoBall})
+        builder->get_Factory().Unregister(kind);
     int taken = 0;
     builder->onPreLevelItemPlaced = [&taken](ItemType) { ++taken; };
     builder->selectedPreLevelItems = LevelBuilder::PreLevelDiscoBall;

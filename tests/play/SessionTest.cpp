@@ -70,6 +70,22 @@ TEST(SessionTest, RestCheckNamesARaisedCounter) {
     EXPECT_NE(broken[1].find("FallManager mechanic animations is 1"), std::string::npos) << broken[1];
 }
 
+#ifdef PLIMBO_CHECKS
+// Checked builds stop on the first quiet frame with a counter left raised,
+// naming it, instead of playing on with a board that refuses every tap.
+TEST(SessionDeathTest, QuietFrameWithARaisedCounterStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            auto session = StartTestLevel(kTwoReds, "death");
+            session->StepUntilQuiet();
+            TapListener::IncreaseBlockRequest();
+            session->Step();
+        },
+        "board invariant broken at rest: TapListener block count is 1");
+}
+#endif
+
 // The tap block count allowed at rest follows the level's state.
 TEST(SessionTest, TapBlocksAtRestFollowTheLevelState) {
     Level level;

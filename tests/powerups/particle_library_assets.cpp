@@ -11,7 +11,9 @@ using particlelibrary::ParticleLibraryFixture;
 
 class ParticleLibraryAssets : public ParticleLibraryFixture {};
 
-bool IsEffectFile(const std::string& file) { return file.rfind("particle/", 0) == 0; }
+bool IsEffectFile(const std::string& file) {
+    return file.rfind("particle/", 0) == 0;
+}
 
 // A missing file, a typo in a particle name or a wrong picture path leaves
 // an effect that silently shows nothing (or grey squares) on the board.
@@ -48,8 +50,8 @@ TEST_F(ParticleLibraryAssets, EveryEffectLoadsFromItsFileWithItsOwnPictures) {
 // look the same; each colour's shards must carry their own tint.
 TEST_F(ParticleLibraryAssets, ColourFamiliesAreTintedPerColour) {
     const char* const families[][6] = {
-        {"particle/solidYellow.csb", "particle/solidRed.csb", "particle/solidBlue.csb", "particle/solidGreen.csb",
-         "particle/solidPurple.csb", "particle/solidOrange.csb"},
+        {"particle/solidYellow.csb", "particle/solidRed.csb", "particle/solidBlue.csb",
+         "particle/solidGreen.csb", "particle/solidPurple.csb", "particle/solidOrange.csb"},
         {"particle/balloon1.csb", "particle/balloon2.csb", "particle/balloon3.csb", "particle/balloon4.csb",
          "particle/balloon5.csb", "particle/balloon6.csb"},
         {"particle/potionyellow.csb", "particle/potionred.csb", "particle/potionblue.csb",

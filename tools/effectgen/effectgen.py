@@ -140,7 +140,7 @@ def write_pictures(out_dir):
 # (a cell is 100).
 
 def shards(colour, count=14, speed=260, size=20, gravity=900, life=0.7,
-           pic="shard", spread=180, angle=90, colour_var=25):
+           pic="shard", spread=180, angle=90, colour_var=12):
     """A burst of tumbling pieces thrown up and falling."""
     return {
         "duration": 0, "burst": count, "maxParticles": count,
@@ -399,7 +399,12 @@ def disco_whirl(name, rgb):
 
 
 def timed_effect(name, layers, rgb, frames, glow_to=2.0, ring_to=None):
-    """A played effect: its particles plus a flash (and ring) the timeline drives."""
+    """A played effect: its particles plus a flash (and ring) the timeline drives.
+
+    The copy goes when the timeline ends, so it runs at least until the last
+    particle of a burst is gone."""
+    finite = [lasting(s) for _, s in layers if s.get("duration", 0) >= 0]
+    frames = max([frames] + [int(math.ceil(t * FPS)) + 1 for t in finite])
     sprites = [glow_sprite("flash", rgb, scale=0.3)]
     tracks = pop_tracks("flash", glow_to, frames)
     if ring_to:
@@ -445,8 +450,10 @@ def power_effects():
         ], (255, 230, 150), 60, glow_to=2.5),
     ]
     # The combo glow stays until its item removes it: a steady warm shimmer.
+    soft_glow = stream((255, 236, 140), rate=20, size=90, life=0.8, speed=5, area=10)
+    soft_glow["startOpacity"] = 110  # under the item, not over it
     out.append(Effect("itemMixable", [
-        ("glow", stream((255, 236, 140), rate=20, size=90, life=0.8, speed=5, area=10)),
+        ("glow", soft_glow),
         ("sparkle", stream(GOLD, rate=10, size=14, life=0.8, speed=40, area=40, pic="star")),
     ], frames=48))
     return out
