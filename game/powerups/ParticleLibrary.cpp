@@ -44,7 +44,7 @@ constexpr Family kColoredCrate = {"particle/crateyellow.csb", "particle/cratered
 constexpr Family kColoredCrateLayer = {"particle/crateyellowlayer.csb", "particle/crateredlayer.csb",
                                        "particle/cratebluelayer.csb",   "particle/crategreenlayer.csb",
                                        "particle/cratepurplelayer.csb", "particle/crateorangelayer.csb"};
-// The coloured soda keeps a list of its own, of the same files.
+// Soda bottles and the coloured soda play the same six files.
 constexpr Family kSodaBottle = {"particle/sodabottle_yellow.csb", "particle/sodabottle_red.csb",
                                 "particle/sodabottle_blue.csb",   "particle/sodabottle_green.csb",
                                 "particle/sodabottle_purple.csb", "particle/sodabottle_orange.csb"};
