@@ -20,6 +20,7 @@
 #include "engine/backend/headless/HeadlessApp.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
+#include "engine/platform/FileUtils.h"
 #include "game/board/Cell.h"
 #include "game/board/Grid.h"
 #include "game/board/Item.h"
@@ -67,6 +68,8 @@ protected:
 
     void SetUp() override {
         app = std::make_unique<engine::HeadlessApp>();
+        // The shipped pictures and effects, so boards play as in the game.
+        engine::FileUtils::getInstance().addSearchPath(PLIMBO_RES_DIR);
         Mathf::Random::Seed(12345);
         FallManager::cleanUp();
         ParticleLibrary::cleanUp();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -20,7 +21,9 @@ struct ProgramRun {
 };
 
 ProgramRun RunPlimbo(const std::string& args) {
-    const std::string errFile = ::testing::TempDir() + "/plimbo_play_stderr.txt";
+    // One file per test process: ctest runs these tests side by side.
+    const std::string errFile =
+        ::testing::TempDir() + "/plimbo_play_stderr_" + std::to_string(getpid()) + ".txt";
     const std::string command = std::string("'") + PLIMBO_APP + "' " + args + " 2>'" + errFile + "'";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
