@@ -193,8 +193,12 @@ void Director::mainLoopStep(float dt) {
 void Director::updateComponents(float dt) {
     if (!state_->running) return;
     // Collect first: a component may change the tree it is walked from.
-    std::vector<Ptr<Component>> due;
-    std::vector<const Node*> stack{state_->running.get()};
+    // The buffers are kept between frames so a frame allocates nothing.
+    static std::vector<Ptr<Component>> due;
+    static std::vector<const Node*> stack;
+    due.clear();
+    stack.clear();
+    stack.push_back(state_->running.get());
     while (!stack.empty()) {
         const Node* n = stack.back();
         stack.pop_back();
@@ -203,6 +207,7 @@ void Director::updateComponents(float dt) {
     }
     for (const Ptr<Component>& c : due)
         if (c->isEnabled() && c->getOwner()) c->update(dt);
+    due.clear();  // hold no component past its frame
 }
 
 void Director::setAnimationInterval(float seconds) {
