@@ -1,5 +1,7 @@
 #include "game/obstacles/ObstacleCatalogue.h"
 
+#include <cstddef>
+
 namespace {
 
 constexpr ObstacleAnswer d = ObstacleAnswer::Default;
@@ -60,7 +62,7 @@ constexpr std::array<ObstacleRow, ObstacleCatalogue::kClassCount> kRows{{
 
 constexpr bool RowsInClassOrder() {
     for (int i = 0; i < ObstacleCatalogue::kClassCount; ++i) {
-        if (static_cast<int>(kRows[static_cast<size_t>(i)].cls) != i) return false;
+        if (static_cast<int>(kRows[static_cast<std::size_t>(i)].cls) != i) return false;
     }
     return true;
 }
@@ -68,6 +70,6 @@ static_assert(RowsInClassOrder(), "obstacle rows must follow ObstacleClass order
 
 }  // namespace
 
-const ObstacleRow& ObstacleCatalogue::Of(ObstacleClass cls) { return kRows[static_cast<size_t>(cls)]; }
+const ObstacleRow& ObstacleCatalogue::Of(ObstacleClass cls) { return kRows[static_cast<std::size_t>(cls)]; }
 
 const std::array<ObstacleRow, ObstacleCatalogue::kClassCount>& ObstacleCatalogue::Rows() { return kRows; }

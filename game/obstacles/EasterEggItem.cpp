@@ -1,0 +1,83 @@
+#include "game/obstacles/EasterEggItem.h"
+
+#include <iterator>
+
+#include "engine/actions/Actions.h"
+#include "game/board/Ext.h"
+#include "game/board/Mathf.h"
+#include "game/level/ItemGroup.h"
+#include "game/level/Level.h"
+#include "game/meta/SoundManager.h"
+#include "game/obstacles/ObstaclePictures.h"
+#include "game/powerups/ParticleLibrary.h"
+
+namespace {
+constexpr GroupId kPaintGroup = 2;  // "group1" of the level file
+}
+
+EasterEggItem::EasterEggItem() : SpriteObstacleItem(ObstacleClass::EasterEgg) {}
+
+void EasterEggItem::SetupItem() {
+    colour = MatchType::None;
+    painted = false;
+    ObstaclePictures::Show(*sprite, ObstaclePictures::EasterEgg(MatchType::None));
+}
+
+bool EasterEggItem::CanExplodeDueToExplodeInNeigbour(MatchType matchColour) {
+    if (IsCubeColor(colour)) return matchColour == colour;
+    if (!IsCubeColor(matchColour)) return false;
+    // Painting is this match's only effect: the grid's hit in this frame is refused.
+    lastTryExplodeFrame = Ext_getCurrentFrame();
+    Paint(matchColour, true);
+    return true;
+}
+
+bool EasterEggItem::TryExplode() {
+    if (!AcceptHit()) return false;
+    if (IsCubeColor(colour)) return true;
+    Paint(ColourForPowerUpHit(), true);
+    return false;
+}
+
+bool EasterEggItem::ExplodeByBlasterItem() {
+    if (!IsCubeColor(colour)) Paint(static_cast<MatchType>(Mathf::Random::Range(0, MatchTypeCount)), false);
+    return SpriteObstacleItem::ExplodeByBlasterItem();
+}
+
+MatchType EasterEggItem::ColourForPowerUpHit() const {
+    if (level) {
+        if (const ItemGroup* group = level->get_Groups().Find(kPaintGroup)) {
+            const MatchType drawn = ItemTypeAsMatchType(group->GetRandomItemType());
+            if (IsCubeColor(drawn)) return drawn;
+        }
+        // No first group (or it holds no cubes): a colour the board has shown.
+        const auto& seen = level->get_ColoursSeen();
+        if (!seen.empty()) {
+            auto pick = seen.begin();
+            std::advance(pick, Mathf::Random::Range(0, static_cast<int>(seen.size())));
+            return *pick;
+        }
+    }
+    return MatchType::Yellow;
+}
+
+void EasterEggItem::Paint(MatchType newColour, bool animated) {
+    colour = newColour;
+    ObstaclePictures::Show(*sprite, ObstaclePictures::EasterEgg(colour));
+    if (animated) PlayPaintingAnimation();
+}
+
+void EasterEggItem::PlayPaintingAnimation() {
+    if (painted) return;
+    painted = true;
+    SoundManager::playEffectSound(kPaintSound);
+    ParticleLibrary::getInstance().showEggTransform(colour, EffectPosition() - engine::Vec2{0.f, kPaintEffectDrop});
+    engine::Sprite* node = sprite.get();
+    node->setVisible(false);
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(kPaintHideSeconds),
+                                             engine::CallFunc::create([node] { node->setVisible(true); })));
+}
+
+void EasterEggItem::PlayOnExplodeStartedAnimation() {
+    ParticleLibrary::getInstance().explodeEasterEgg(colour, EffectPosition());
+}
