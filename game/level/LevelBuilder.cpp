@@ -28,6 +28,7 @@
 #include "game/obstacles/CanCastShadowComponent.h"
 #include "game/obstacles/CollectorItemsController.h"
 #include "game/play/ILevelScreen.h"
+#include "game/turn/ShuffleManager.h"
 #include "game/turn/FallManager.h"
 #include "game/turn/ScoreManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
@@ -214,6 +215,7 @@ void LevelBuilder::SceneReloadedSetups() {
     falls.SceneReloadedSetups();
     ScoreManager::getInstance().SceneReloadedSetups(currentLevel);
     SpecialItem::ResetEffectsInProgress();
+    ShuffleManager::getInstance().SceneReloadedSetups();
 }
 
 ItemGroupMap LevelBuilder::CreateItemGroups(const LevelMetaData* data) {
@@ -702,6 +704,7 @@ void LevelBuilder::cleanUp() {
 
     FallManager::cleanUp();
     ScoreManager::cleanUp();
+    ShuffleManager::cleanUp();
     if (level) level->cleanUp();
     if (ActiveLevel == level.get()) ActiveLevel = nullptr;
 }

@@ -66,12 +66,14 @@ bool ShuffleManager::Shuffle(Grid* grid) {
 
     for (Cell* anchor : {first, second}) {
         MovePairItemInto(anchor, pairColour, items);
-        positions.erase(std::find(positions.begin(), positions.end(), anchor));
+        positions.erase(std::remove(positions.begin(), positions.end(), anchor), positions.end());
     }
 
     ListExt_Shuffle(items);
     AvoidStayingInPlace(positions, items);
-    for (size_t j = 0; j < items.size(); ++j) items[j].item->DoShuffleAnimation(positions[j]);
+    // One item per remaining position; the bound only guards the promise.
+    const size_t moves = std::min(items.size(), positions.size());
+    for (size_t j = 0; j < moves; ++j) items[j].item->DoShuffleAnimation(positions[j]);
 
     ++shuffleCount;
     ScheduleHintRestore();
@@ -119,7 +121,7 @@ void ShuffleManager::MovePairItemInto(Cell* anchor, MatchType pairColour, std::v
 
 void ShuffleManager::AvoidStayingInPlace(std::vector<Cell*>& positions, const std::vector<Entry>& items) {
     if (positions.size() < 2) return;  // one item left has nowhere else to go
-    for (size_t j = 0; j < items.size(); ++j) {
+    for (size_t j = 0; j < std::min(items.size(), positions.size()); ++j) {
         if (positions[j] != items[j].item->get_CurrentCell()) continue;
         std::swap(positions[j], positions[j == 0 ? 1 : j - 1]);
     }

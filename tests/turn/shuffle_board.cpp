@@ -2,6 +2,9 @@
 // the draws it makes and how long it holds the board.
 #include <set>
 
+#include "game/board/TapListener.h"
+#include "game/level/Goal.h"
+
 #include "tests/turn/shuffle_fixture.h"
 
 namespace shuffletest {
@@ -25,6 +28,7 @@ struct ShuffleCase {
     const char* name;
     std::vector<std::string> picture;
     bool stuck;
+    friend void PrintTo(const ShuffleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ShuffleBoards : public ShuffleFixture, public ::testing::WithParamInterface<ShuffleCase> {};
@@ -107,6 +111,7 @@ struct ScriptedCase {
     std::vector<uint32_t> numbers;
     std::vector<std::string> expected;
     size_t draws;
+    friend void PrintTo(const ScriptedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ShuffleScripted : public ShuffleFixture, public ::testing::WithParamInterface<ScriptedCase> {};
@@ -134,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Draws, ShuffleScripted,
                                           {"R  B  R  B"},
                                           {1, 0, 0, 0, 0},
                                           {"B  B  R  R"},
-                                          5}),
+                                          5},
+                             // Three reds: the two nearest the end fill the anchors, the first one is shuffled.
+                             ScriptedCase{"ThirdPairItemShuffled", {"R  B  R  B  R"}, {}, {"R  R  B  B  R"}, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using ShuffleTiming = ShuffleFixture;
@@ -147,17 +154,21 @@ TEST_F(ShuffleTiming, HoldsTheBoardForOnePointThreeSeconds) {
     falls().SceneReloadedSetups();
     falls().StartRunning();
     schedulerNode->schedule([](float) { FallManager::getInstance().Update(); }, "fallUpdate");
+    level->AddGoal(Goal("duckgoal", 1));  // an open goal, so taps are taken at rest
+    TapListener::ResetCount();
+    ASSERT_FALSE(TapListener::IsTapRefused());
     ASSERT_TRUE(shuffles().Shuffle(grid.get()));
     EXPECT_EQ(falls().get_MechanicAnimations(), 5);
     EXPECT_EQ(falls().get_WaitingFallBlockers(), 5);
     for (int i = 0; i < 77; ++i) {
         step();
-        ASSERT_TRUE(falls().AreThereMechanicAnimations()) << "frame " << i + 1;
+        ASSERT_TRUE(TapListener::IsTapRefused()) << "frame " << i + 1;
         ASSERT_FALSE(cell(0, 1)->get_HasItem()) << "fell during the shuffle, frame " << i + 1;
     }
     step();
     EXPECT_EQ(falls().get_MechanicAnimations(), 0);
     EXPECT_EQ(falls().get_WaitingFallBlockers(), 0);
+    EXPECT_FALSE(TapListener::IsTapRefused());
     step(60);
     EXPECT_TRUE(cell(0, 1)->get_HasItem()) << "falls resume after the shuffle";
 }

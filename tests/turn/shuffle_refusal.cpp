@@ -7,6 +7,7 @@ namespace {
 struct RefusedCase {
     const char* name;
     std::vector<std::string> picture;
+    friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ShuffleRefusal : public ShuffleFixture, public ::testing::WithParamInterface<RefusedCase> {};

@@ -1,0 +1,138 @@
+// Single hits (power-ups, boosters): how many each kind needs, the one hit
+// per frame rule, goal counting, the sound, and a blaster's single pass.
+#include "tests/obstacles/ObstacleFixture.h"
+
+namespace obstacles {
+namespace {
+
+struct HitsCase {
+    const char* token;
+    int hits;           // hits in separate frames until the cell is empty
+    const char* goal;   // goal name of the kind, "" for none
+    ItemType kind;
+    int sound;          // explosion sound effect, -1 for none
+};
+
+class HitsNeeded : public ObstacleFixture, public ::testing::WithParamInterface<HitsCase> {};
+
+// Each kind goes on exactly its last hit, lowers its goal by one then, and
+// plays its explosion sound once.
+TEST_P(HitsNeeded, GoesOnItsLastHitAndCountsForItsGoal) {
+    const HitsCase& c = GetParam();
+    obstacleBoard({std::string("R  ") + c.token + "  B"});
+    if (*c.goal) goal(c.goal, 3);
+    for (int i = 1; i < c.hits; ++i) {
+        hitNextFrame(1, 0);
+        ASSERT_TRUE(cell(1, 0)->get_HasItem()) << "gone after hit " << i;
+    }
+    if (*c.goal) {
+        EXPECT_EQ(goalCount(c.kind), 3);
+    }
+    EXPECT_TRUE(hitNextFrame(1, 0));
+    ASSERT_GE(settle(), 0);
+    EXPECT_FALSE(cell(1, 0)->get_HasItem());
+    if (*c.goal) {
+        EXPECT_EQ(goalCount(c.kind), 2);
+        EXPECT_EQ(level->GetItemCountOnGrid(c.kind), 0);
+    }
+    if (c.sound >= 0) {
+        EXPECT_EQ(playedEffect(c.sound), 1);
+    }
+    expectAtRest();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HitsNeeded,
+    ::testing::Values(HitsCase{"F", 1, "framegoal", ItemType::Frame, -1},
+                      HitsCase{"C4", 4, "crategoal", ItemType::Crate, 29},
+                      HitsCase{"KG3", 3, "coloredcrategoal", ItemType::ColoredCrate, 29},
+                      HitsCase{"M", 1, "metalcrategoal", ItemType::MetalCrate, 41},
+                      HitsCase{"Bl", 1, "balloongoal", ItemType::Balloon, 0},
+                      HitsCase{"LY", 1, "coloredballoongoal", ItemType::ColoredBalloon, 28},
+                      HitsCase{"Pi", 1, "pinatagoal", ItemType::Pinata, 44},
+                      HitsCase{"Lt", 2, "lightbulbgoal", ItemType::LightBulb, 40},
+                      HitsCase{"Hy", 2, "honeygoal", ItemType::Honey, 37},
+                      HitsCase{"Wm", 3, "watermelongoal", ItemType::Watermelon, 48},
+                      HitsCase{"Tw", 4, "hanoigoal", ItemType::Hanoi, 36},
+                      HitsCase{"Pg", 4, "", ItemType::Penguin, 43},
+                      HitsCase{"Gf", 2, "giftgoal", ItemType::Gift, 35},
+                      HitsCase{"Bx", 3, "", ItemType::Barrel, 23},
+                      // A power-up paints an unpainted egg; the next hit breaks it.
+                      HitsCase{"Eg", 2, "easteregggoal", ItemType::EasterEgg, 32}),
+    [](const ::testing::TestParamInfo<HitsCase>& info) {
+        std::string name = info.param.token;
+        return name == "F" ? std::string("Cage") : name;
+    });
+
+class LayerRules : public ObstacleFixture {};
+
+// Two hits in one frame take one layer: the second is refused.
+TEST_F(LayerRules, SecondHitInTheSameFrameIsRefused) {
+    obstacleBoard({"C3  Wm  Pg  Tw"});
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_FALSE(hit(x, 0));
+        EXPECT_FALSE(hit(x, 0));
+    }
+    EXPECT_EQ(obstaclePic(), normalized({"C2  Wm2  Pg3  Tw3"}));
+}
+
+// A blaster destroys every layered kind in one pass, whatever its layers,
+// and passes through a cage and its content.
+TEST_F(LayerRules, BlasterPassDestroysInOnePass) {
+    obstacleBoard({"C4  KR3  Lt  Hy  Wm  Tw  Pg  Gf  Bx  Eg  FC4"});
+    for (int x = 0; x < grid->width; ++x) {
+        engine::Ptr<Item> hitItem(item(x, 0));
+        EXPECT_TRUE(hitItem->ExplodeByBlasterItem()) << x;
+    }
+    ASSERT_GE(settle(), 0);
+    EXPECT_EQ(obstaclePic(), normalized({".  .  .  .  .  .  .  .  .  .  ."}));
+    expectAtRest();
+}
+
+// A blaster hit earlier in a frame does not protect an item from the next
+// blaster pass in that frame.
+TEST_F(LayerRules, BlasterIgnoresAnEarlierHitOfTheFrame) {
+    obstacleBoard({"C4"});
+    EXPECT_FALSE(hit(0, 0));
+    EXPECT_TRUE(item(0, 0)->ExplodeByBlasterItem());
+    EXPECT_FALSE(cell(0, 0)->get_HasItem());
+}
+
+// A penguin stripped by RemoveAllLayers needs one more hit.
+TEST_F(LayerRules, PenguinNeedsOneHitAfterRemoveAllLayers) {
+    obstacleBoard({"Pg"});
+    item(0, 0)->RemoveAllLayers();
+    EXPECT_EQ(obstaclePic(), normalized({"Pg1"}));
+    EXPECT_TRUE(hitNextFrame(0, 0));
+}
+
+// An obstacle whose kind is no goal still goes with its sound and leaves
+// the goals as they were.
+TEST_F(LayerRules, ObstacleWithoutGoalGoesWithoutGoalChange) {
+    obstacleBoard({"C1"});
+    goal("balloongoal", 2);
+    EXPECT_TRUE(hitNextFrame(0, 0));
+    EXPECT_EQ(goalCount(ItemType::Balloon), 2);
+    EXPECT_EQ(playedEffect(29), 1);
+}
+
+// A real rocket destroys the metal crate and the pinata that matches leave
+// alone, and paints (but spares) an unpainted egg with a colour of group 1.
+TEST_F(LayerRules, RocketHitsWhatMatchesCannot) {
+    groups({3}, "");  // group1 holds blue cubes only
+    obstacleBoard({"M  Pi  H  Eg  C2"});
+    ASSERT_TRUE(hit(2, 0));
+    ASSERT_GE(settle(), 0);
+    EXPECT_EQ(obstaclePic(), normalized({".  .  .  EgB  C1"}));
+    expectAtRest();
+}
+
+// Without an item group 1 the egg takes a colour of the board's cubes.
+TEST_F(LayerRules, EggWithoutGroupTakesABoardColour) {
+    obstacleBoard({"G  Eg  G"});
+    EXPECT_FALSE(hitNextFrame(1, 0));
+    EXPECT_EQ(obstaclePic(), normalized({"G  EgG  G"}));
+}
+
+}  // namespace
+}  // namespace obstacles
