@@ -14,7 +14,50 @@
 #include "game/meta/SoundManager.h"
 #include "game/obstacles/CanCastShadowComponent.h"
 #include "game/obstacles/CollectorItemsController.h"
+#include "game/powerups/IComboItem.h"
 #include "game/turn/ScoreManager.h"
+
+namespace {
+
+constexpr float kComboDelay = 0.3f;  // from the tap to the combo going off
+
+// The tapped power-up and every power-up touching it fly into the tapped
+// cell and become one combo item there, set off 0.3 s later. The combo
+// takes a group of its own (the tap's goes back to the pool when the tap is
+// over) and keeps it, with its cells rejecting falls, until the combo ends.
+// False when no combo could be made: the tapped power-up then fires alone
+// rather than swallowing the move.
+bool FuseCombo(Grid& grid, Cell* tapped) {
+    LevelBuilder* builder = grid.level ? grid.level->get_Builder() : nullptr;
+    MatchGroupPtr group = builder ? grid.GetMatch(tapped) : nullptr;
+    if (!group || !group->isCombo) return false;
+    engine::Ptr<Item> made = builder->CreateComboItem(group.get(), tapped->GetFrozenPosition());
+    auto* combo = dynamic_cast<SpecialItem*>(made.get());
+    auto* fused = dynamic_cast<IComboItem*>(made.get());
+    if (!combo || !fused) {
+        engine::logOnce("Grid:combo", "Grid: no combo item for a combo group; the tapped power-up fires alone");
+        if (made) made->RemoveSelf();
+        return false;
+    }
+    for (Cell* cell : group->cells) {
+        cell->RejectsFallInside();  // every one, released once by the combo
+        if (!cell->get_HasItem()) continue;
+        engine::Ptr<Item> part(cell->get_CurrentItem());
+        fused->AddScore(part->GetScore());
+        if (cell->hasBubble) cell->RemoveBubble();
+        auto* power = dynamic_cast<SpecialItem*>(part.get());
+        if (power) power->DisplayComboHint(false);
+        cell->set_CurrentItem(nullptr);
+        if (power) power->MoveToComboItem(tapped);
+    }
+    fused->SetComboGroup(std::move(group));
+    tapped->set_CurrentItem(combo);
+    builder->setCellItemSpritePosition(tapped, combo);
+    combo->StartAutoExplode(kComboDelay);
+    return true;
+}
+
+}  // namespace
 
 Grid::Grid(Columns cells_) : cells(std::move(cells_)) {
     width = static_cast<int>(cells.size());
@@ -101,12 +144,7 @@ void Grid::ResolvePowerUpTap(Cell* cell, MatchGroup& group) {
     engine::Ptr<Item> item(cell->get_CurrentItem());
     if (level) level->IncreaseMoveCount();
     if (item->CanRaiseScore()) ScoreManager::RaiseScore(group.score, cell->GetFrozenPosition(), MatchType::None);
-    if (group.isCombo) {
-        // Fusing needs the combo items; until they exist the tapped power-up
-        // fires alone rather than swallowing the tap.
-        engine::logOnce("Grid:combo", "Grid: combo items are not built yet; the tapped power-up fires alone");
-    }
-    ExplodeCell(cell, nullptr);
+    if (!group.isCombo || !FuseCombo(*this, cell)) ExplodeCell(cell, nullptr);
     FinishTap();
 }
 

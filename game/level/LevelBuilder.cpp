@@ -28,6 +28,7 @@
 #include "game/obstacles/CanCastShadowComponent.h"
 #include "game/obstacles/CollectorItemsController.h"
 #include "game/play/ILevelScreen.h"
+#include "game/powerups/DiscoBallItem.h"
 #include "game/turn/ShuffleManager.h"
 #include "game/turn/FallManager.h"
 #include "game/turn/ScoreManager.h"
@@ -566,7 +567,12 @@ engine::Ptr<Item> LevelBuilder::CreateComboItem(MatchGroup* group, engine::Vec2 
     engine::Node* node = getItemSprite(combo.get());
     if (!node) return combo;
     if (group->comboType == ItemType::DiscoBallAndBomb || group->comboType == ItemType::DiscoBallAndRocket) {
-        if (engine::Node* disco = getItemSprite(group->GetFirstDiscoBall())) node->setColor(disco->getColor());
+        // The combo works on the colour of the group's first disco ball; a
+        // ball without a colour would make it target nothing.
+        Item* first = group->GetFirstDiscoBall();
+        MatchType colour = first ? static_cast<DiscoBallItem*>(first)->get_Colour() : MatchType::None;
+        if (!IsCubeColor(colour)) colour = PickDiscoColour();
+        if (auto* disco = dynamic_cast<DiscoBallItem*>(combo.get())) disco->SetTintColor(colour);
     }
     node->setPosition(position);
     return combo;

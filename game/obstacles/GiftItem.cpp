@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/obstacles/ObstaclePictures.h"
 #include "game/powerups/ParticleLibrary.h"
+#include "game/turn/FallManager.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ void GiftItem::TurnIntoSnowGlobe() {
     ObstaclePictures::Show(*boxSprite, ObstaclePictures::kEmpty);
     RestartParticles(*snow.node);
     canFall = true;  // the globe falls; the box did not
+    // Nothing may have left the board in this hit; the falls must still run.
+    FallManager::getInstance().StartRunning();
 }
 
 void GiftItem::OnFallEnded() {

@@ -1,6 +1,9 @@
 #include "game/obstacles/ObstacleItem.h"
 
 #include "game/board/Cell.h"
+#include "game/level/IExplodeAware.h"
+#include "game/level/ITouchAware.h"
+#include "game/level/Level.h"
 #include "game/obstacles/ObstacleSounds.h"
 
 template <class Base>
@@ -76,6 +79,23 @@ bool ObstacleItem<Base>::CanShadowDrop() {
 }
 
 template <class Base>
+void ObstacleItem<Base>::OnItemCreated(Level* level_) {
+    Base::OnItemCreated(level_);
+    if (!level_) return;
+    if (auto* listener = dynamic_cast<IExplodeAware*>(this)) level_->AddExplodeListener(listener);
+    if (auto* listener = dynamic_cast<ITouchAware*>(this)) level_->AddTouchListener(listener);
+}
+
+template <class Base>
+void ObstacleItem<Base>::OnBeforeRemove() {
+    if (Level* current = this->get_Level()) {
+        if (auto* listener = dynamic_cast<IExplodeAware*>(this)) current->RemoveExplodeListener(listener);
+        if (auto* listener = dynamic_cast<ITouchAware*>(this)) current->RemoveTouchListener(listener);
+    }
+    Base::OnBeforeRemove();
+}
+
+template <class Base>
 void ObstacleItem<Base>::PlayExplodeAudio() {
     ObstacleSounds::PlayOncePerFrame(row->kind, row->sound);
 }
@@ -101,3 +121,4 @@ engine::Vec2 ObstacleItem<Base>::EffectPosition() {
 
 template class ObstacleItem<SpriteBasedItem>;
 template class ObstacleItem<NodeBasedItem>;
+template class ObstacleItem<Item>;  // fake parts of multi-cell items

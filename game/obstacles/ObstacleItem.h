@@ -2,13 +2,15 @@
 // The base of every obstacle kind: it answers the item interface from the
 // kind's catalogue row (falls, taps, bubbles, boosters, neighbour hits,
 // shadows, score), plays the kind's explosion sound at most once per frame,
-// takes the item's node off the board when the item goes, and lets a
+// takes the item's node off the board when the item goes, registers the
+// kinds that listen to explosions and taps with the level, and lets a
 // blaster destroy a layered item in one pass. A kind's own class adds only
 // its state and the answers its row marks as its own rule.
 //
 // Base is SpriteBasedItem for kinds drawn by one sprite and NodeBasedItem
-// for kinds drawn by a node of their own; both are instantiated in the
-// .cpp, so kinds never see the definitions.
+// for kinds drawn by a node of their own, Item for the node-less fake parts
+// of multi-cell items; all are instantiated in the .cpp, so kinds never see
+// the definitions.
 #include "engine/core/Geometry.h"
 #include "game/board/SpriteBasedItem.h"
 #include "game/obstacles/NodeBasedItem.h"
@@ -41,6 +43,11 @@ public:
     bool CanShadowDrop() override;
     int GetScore() override { return row->score; }
 
+    // Kinds that listen to explosions or taps (IExplodeAware, ITouchAware)
+    // join the level's lists here and leave them when they go.
+    void OnItemCreated(Level* level) override;
+    void OnBeforeRemove() override;
+
     // The kind's sound, once per frame per kind.
     void PlayExplodeAudio() override;
     // Leaves the board: the node is taken off its parent.
@@ -66,6 +73,7 @@ private:
 
 extern template class ObstacleItem<SpriteBasedItem>;
 extern template class ObstacleItem<NodeBasedItem>;
+extern template class ObstacleItem<Item>;
 
 using SpriteObstacleItem = ObstacleItem<SpriteBasedItem>;
 using NodeObstacleItem = ObstacleItem<NodeBasedItem>;

@@ -1,6 +1,7 @@
 #include "game/powerups/ParticleLibrary.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "engine/actions/Actions.h"
@@ -18,139 +19,142 @@ constexpr float kBurstSeconds = 3.f;
 constexpr float kUntilRemoved = 99999.9f;
 constexpr float kDefaultFrameRate = 60.f;
 
-using Family = const char* const[6];  // by MatchType: yellow, red, blue, green, purple, orange
+constexpr bool kWithTimeline = true;
+constexpr bool kStill = false;  // the copy shows the template's first look only
 
-constexpr Family kSolid = {"particle/solidYellow.csb", "particle/solidRed.csb",
-                           "particle/solidBlue.csb",   "particle/solidGreen.csb",
-                           "particle/solidPurple.csb", "particle/solidOrange.csb"};
-constexpr Family kDiscoWhirl = {"particle/itemDiscoYellow.csb", "particle/itemDiscoRed.csb",
-                                "particle/itemDiscoBlue.csb",   "particle/itemDiscoGreen.csb",
-                                "particle/itemDiscoPurple.csb", "particle/itemDiscoOrange.csb"};
-constexpr Family kDiscoExplode = {"particle/discoYellowExplode.csb", "particle/discoRedExplode.csb",
-                                  "particle/discoBlueExplode.csb",   "particle/discoGreenExplode.csb",
-                                  "particle/discoPurpleExplode.csb", "particle/discoOrangeExplode.csb"};
-constexpr Family kEggTransform = {"play/cellEggYellow.csb", "play/cellEggRed.csb",
-                                  "play/cellEggBlue.csb",   "play/cellEggGreen.csb",
-                                  "play/cellEggPurple.csb", "play/cellEggOrange.csb"};
-constexpr Family kPotion = {"particle/potionyellow.csb", "particle/potionred.csb",
-                            "particle/potionblue.csb",   "particle/potiongreen.csb",
-                            "particle/potionpurple.csb", "particle/potionorange.csb"};
-constexpr Family kColoredBalloon = {"particle/balloon1.csb", "particle/balloon2.csb",
-                                    "particle/balloon3.csb", "particle/balloon4.csb",
-                                    "particle/balloon5.csb", "particle/balloon6.csb"};
-constexpr Family kColoredCrate = {"particle/crateyellow.csb", "particle/cratered.csb",
-                                  "particle/crateblue.csb",   "particle/crategreen.csb",
-                                  "particle/cratepurple.csb", "particle/crateorange.csb"};
-constexpr Family kColoredCrateLayer = {"particle/crateyellowlayer.csb", "particle/crateredlayer.csb",
-                                       "particle/cratebluelayer.csb",   "particle/crategreenlayer.csb",
-                                       "particle/cratepurplelayer.csb", "particle/crateorangelayer.csb"};
-// Soda bottles and the coloured soda play the same six files.
-constexpr Family kSodaBottle = {"particle/sodabottle_yellow.csb", "particle/sodabottle_red.csb",
-                                "particle/sodabottle_blue.csb",   "particle/sodabottle_green.csb",
-                                "particle/sodabottle_purple.csb", "particle/sodabottle_orange.csb"};
-constexpr Family kEasterEgg = {"particle/eggyellow.csb", "particle/eggred.csb",    "particle/eggblue.csb",
-                               "particle/egggreen.csb",  "particle/eggpurple.csb", "particle/eggorange.csb"};
-constexpr const Family* kFamilies[] = {&kSolid,      &kDiscoWhirl,     &kDiscoExplode, &kEggTransform,
-                                       &kPotion,     &kColoredBalloon, &kColoredCrate, &kColoredCrateLayer,
-                                       &kSodaBottle, &kEasterEgg};
-
-constexpr const char* kGoalStar = "particle/goalStar.csb";
-constexpr const char* kMixable = "particle/itemMixable.csb";
-constexpr const char* kDiscoSuction = "particle/itemDiscoBeforeExplode.csb";
-constexpr const char* kDiscoExplodeFlash = "particle/itemDiscoExplode.csb";
-constexpr const char* kBomb = "particle/itemBomb.csb";
-constexpr const char* kRocketBombMix = "particle/itemRocketBombMix.csb";
-constexpr const char* kRocketBombExplode = "particle/itemRocketBombExplode.csb";
-constexpr const char* kBombBomb = "play/itemBombBomb.csb";
-constexpr const char* kDoubleDisco = "play/itemDoubleDisco.csb";
-constexpr const char* kUseHammer = "play/boosterHammer.csb";
-constexpr const char* kHammerFinish = "play/boosterHammerFinish.csb";
-constexpr const char* kUseBoxingGlove = "play/boosterBoxingGlove.csb";
-constexpr const char* kUseAnvil = "play/boosterAnvil.csb";
-constexpr const char* kAnvilFinish = "play/boosterAnvilFinish.csb";
-constexpr const char* kWaterThrow = "particle/waterthrow.csb";
-constexpr const char* kSoap = "play/cellSoap.csb";
-constexpr const char* kMole = "particle/mole.csb";
-constexpr const char* kIce = "particle/ice.csb";
-constexpr const char* kFeather = "particle/feather.csb";
-constexpr const char* kBirdhouse = "particle/birdhouse.csb";
-constexpr const char* kPotionChange = "particle/potionchange.csb";
-constexpr const char* kStoneSmall = "particle/stoneexplosion1.csb";
-constexpr const char* kStoneLarge = "particle/stoneexplosion2.csb";
-constexpr const char* kGift = "particle/gift.csb";
-constexpr const char* kGlass1 = "particle/glass1.csb";
-constexpr const char* kWall = "particle/wall.csb";
-constexpr const char* kDiamond = "particle/diamond.csb";
-constexpr const char* kBalloon = "particle/balloon.csb";
-constexpr const char* kCrate = "particle/crate.csb";
-constexpr const char* kCrateLayer = "particle/cratelayer.csb";
-constexpr const char* kBarrel = "particle/barrel.csb";
-constexpr const char* kCage = "particle/cage.csb";
-constexpr const char* kJelly = "particle/jelly.csb";
-constexpr const char* kBulbGlass = "particle/glass.csb";
-constexpr const char* kLampOn = "particle/lampon.csb";
-constexpr const char* kMetalCrate = "particle/cratemetal.csb";
-constexpr const char* kSolidBack = "particle/solidExplode.csb";
-constexpr const char* kBillboard = "particle/billboard.csb";
-constexpr const char* kWaterDrop = "particle/waterdrop.csb";
-constexpr const char* kCanBox = "particle/canbox.csb";
-constexpr const char* kCanToss = "particle/cantoss.csb";
-constexpr const char* kHoney = "particle/honey.csb";
-constexpr const char* kHoneyJar = "particle/honeyjar.csb";
-constexpr const char* kOyster = "particle/oyster.csb";
-constexpr const char* kPinata = "particle/pinata.csb";
-constexpr const char* kWatermelon1 = "particle/watermelon1.csb";
-constexpr const char* kWatermelon2 = "particle/watermelon2.csb";
-
-constexpr const char* kSingles[] = {
-    kGoalStar,
-    kMixable,
-    kDiscoSuction,
-    kDiscoExplodeFlash,
-    kBomb,
-    kRocketBombMix,
-    kRocketBombExplode,
-    kBombBomb,
-    kDoubleDisco,
-    kUseHammer,
-    kHammerFinish,
-    kUseBoxingGlove,
-    kUseAnvil,
-    kAnvilFinish,
-    kWaterThrow,
-    kSoap,
-    kMole,
-    kIce,
-    kFeather,
-    kBirdhouse,
-    kPotionChange,
-    kStoneSmall,
-    kStoneLarge,
-    kGift,
-    kGlass1,
-    kWall,
-    kDiamond,
-    kBalloon,
-    kCrate,
-    kCrateLayer,
-    kBarrel,
-    kCage,
-    kJelly,
-    kBulbGlass,
-    kLampOn,
-    kMetalCrate,
-    kSolidBack,
-    kBillboard,
-    kWaterDrop,
-    kCanBox,
-    kCanToss,
-    kHoney,
-    kHoneyJar,
-    kOyster,
-    kPinata,
-    kWatermelon1,
-    kWatermelon2,
+struct EffectEntry {
+    ParticleLibrary::Effect effect;
+    const char* file;
+    bool withTimeline;
+    float minSeconds;
 };
+
+using Effect = ParticleLibrary::Effect;
+constexpr EffectEntry kEffects[] = {
+    {Effect::GoalStar, "particle/goalStar.csb", kWithTimeline, kBurstSeconds},
+    {Effect::Mixable, "particle/itemMixable.csb", kStill, kUntilRemoved},
+    {Effect::DiscoSuction, "particle/itemDiscoBeforeExplode.csb", kWithTimeline, kBurstSeconds},
+    {Effect::DiscoExplodeFlash, "particle/itemDiscoExplode.csb", kWithTimeline, kBurstSeconds},
+    {Effect::Bomb, "particle/itemBomb.csb", kWithTimeline, kBurstSeconds},
+    {Effect::RocketBombMix, "particle/itemRocketBombMix.csb", kWithTimeline, 0.f},
+    {Effect::RocketBombExplode, "particle/itemRocketBombExplode.csb", kWithTimeline, 0.f},
+    {Effect::BombBomb, "play/itemBombBomb.csb", kWithTimeline, 0.f},
+    {Effect::DoubleDisco, "play/itemDoubleDisco.csb", kWithTimeline, 0.f},
+    {Effect::UseHammer, "play/boosterHammer.csb", kWithTimeline, 0.f},
+    {Effect::HammerFinish, "play/boosterHammerFinish.csb", kWithTimeline, 0.f},
+    {Effect::UseBoxingGlove, "play/boosterBoxingGlove.csb", kWithTimeline, 0.f},
+    {Effect::UseAnvil, "play/boosterAnvil.csb", kWithTimeline, 0.f},
+    {Effect::AnvilFinish, "play/boosterAnvilFinish.csb", kWithTimeline, kBurstSeconds},
+    {Effect::WaterThrow, "particle/waterthrow.csb", kStill, kBurstSeconds},
+    {Effect::Soap, "play/cellSoap.csb", kStill, kBurstSeconds},
+    {Effect::Mole, "particle/mole.csb", kStill, kBurstSeconds},
+    {Effect::Ice, "particle/ice.csb", kStill, kBurstSeconds},
+    {Effect::Feather, "particle/feather.csb", kStill, kBurstSeconds},
+    {Effect::Birdhouse, "particle/birdhouse.csb", kStill, kBurstSeconds},
+    {Effect::PotionChange, "particle/potionchange.csb", kStill, kBurstSeconds},
+    {Effect::StoneSmall, "particle/stoneexplosion1.csb", kStill, kBurstSeconds},
+    {Effect::StoneLarge, "particle/stoneexplosion2.csb", kStill, kBurstSeconds},
+    {Effect::Gift, "particle/gift.csb", kStill, kBurstSeconds},
+    {Effect::Glass1, "particle/glass1.csb", kStill, kBurstSeconds},
+    {Effect::Wall, "particle/wall.csb", kStill, kBurstSeconds},
+    {Effect::Diamond, "particle/diamond.csb", kStill, kBurstSeconds},
+    {Effect::Balloon, "particle/balloon.csb", kStill, kBurstSeconds},
+    {Effect::Crate, "particle/crate.csb", kStill, kBurstSeconds},
+    {Effect::CrateLayer, "particle/cratelayer.csb", kStill, kBurstSeconds},
+    {Effect::Barrel, "particle/barrel.csb", kStill, kBurstSeconds},
+    {Effect::Cage, "particle/cage.csb", kStill, kBurstSeconds},
+    {Effect::Jelly, "particle/jelly.csb", kStill, kBurstSeconds},
+    {Effect::BulbGlass, "particle/glass.csb", kStill, kBurstSeconds},
+    {Effect::LampOn, "particle/lampon.csb", kStill, kBurstSeconds},
+    {Effect::MetalCrate, "particle/cratemetal.csb", kStill, kBurstSeconds},
+    {Effect::SolidBack, "particle/solidExplode.csb", kStill, kBurstSeconds},
+    {Effect::Billboard, "particle/billboard.csb", kStill, kBurstSeconds},
+    {Effect::WaterDrop, "particle/waterdrop.csb", kStill, kBurstSeconds},
+    {Effect::CanBox, "particle/canbox.csb", kStill, kBurstSeconds},
+    {Effect::CanToss, "particle/cantoss.csb", kStill, kBurstSeconds},
+    {Effect::Honey, "particle/honey.csb", kStill, kBurstSeconds},
+    {Effect::HoneyJar, "particle/honeyjar.csb", kStill, kBurstSeconds},
+    {Effect::Oyster, "particle/oyster.csb", kStill, kBurstSeconds},
+    {Effect::Pinata, "particle/pinata.csb", kWithTimeline, kBurstSeconds},
+    {Effect::Watermelon1, "particle/watermelon1.csb", kStill, kBurstSeconds},
+    {Effect::Watermelon2, "particle/watermelon2.csb", kStill, kBurstSeconds},
+};
+
+// Six files by MatchType: yellow, red, blue, green, purple, orange.
+struct ColourEntry {
+    ParticleLibrary::Colour family;
+    const char* files[6];
+    bool withTimeline;
+    float minSeconds;
+};
+
+using Colour = ParticleLibrary::Colour;
+constexpr ColourEntry kColours[] = {
+    {Colour::Solid,
+     {"particle/solidYellow.csb", "particle/solidRed.csb", "particle/solidBlue.csb",
+      "particle/solidGreen.csb", "particle/solidPurple.csb", "particle/solidOrange.csb"},
+     kStill,
+     kBurstSeconds},
+    // The whirl plays its own two animations (see showDiscoWhirl).
+    {Colour::DiscoWhirl,
+     {"particle/itemDiscoYellow.csb", "particle/itemDiscoRed.csb", "particle/itemDiscoBlue.csb",
+      "particle/itemDiscoGreen.csb", "particle/itemDiscoPurple.csb", "particle/itemDiscoOrange.csb"},
+     kWithTimeline,
+     kUntilRemoved},
+    {Colour::DiscoExplode,
+     {"particle/discoYellowExplode.csb", "particle/discoRedExplode.csb", "particle/discoBlueExplode.csb",
+      "particle/discoGreenExplode.csb", "particle/discoPurpleExplode.csb", "particle/discoOrangeExplode.csb"},
+     kStill,
+     kBurstSeconds},
+    {Colour::EggTransform,
+     {"play/cellEggYellow.csb", "play/cellEggRed.csb", "play/cellEggBlue.csb", "play/cellEggGreen.csb",
+      "play/cellEggPurple.csb", "play/cellEggOrange.csb"},
+     kWithTimeline,
+     0.f},
+    {Colour::Potion,
+     {"particle/potionyellow.csb", "particle/potionred.csb", "particle/potionblue.csb",
+      "particle/potiongreen.csb", "particle/potionpurple.csb", "particle/potionorange.csb"},
+     kStill,
+     kBurstSeconds},
+    {Colour::ColoredBalloon,
+     {"particle/balloon1.csb", "particle/balloon2.csb", "particle/balloon3.csb", "particle/balloon4.csb",
+      "particle/balloon5.csb", "particle/balloon6.csb"},
+     kStill,
+     kBurstSeconds},
+    {Colour::ColoredCrate,
+     {"particle/crateyellow.csb", "particle/cratered.csb", "particle/crateblue.csb",
+      "particle/crategreen.csb", "particle/cratepurple.csb", "particle/crateorange.csb"},
+     kStill,
+     kBurstSeconds},
+    {Colour::ColoredCrateLayer,
+     {"particle/crateyellowlayer.csb", "particle/crateredlayer.csb", "particle/cratebluelayer.csb",
+      "particle/crategreenlayer.csb", "particle/cratepurplelayer.csb", "particle/crateorangelayer.csb"},
+     kStill,
+     kBurstSeconds},
+    {Colour::SodaBottle,
+     {"particle/sodabottle_yellow.csb", "particle/sodabottle_red.csb", "particle/sodabottle_blue.csb",
+      "particle/sodabottle_green.csb", "particle/sodabottle_purple.csb", "particle/sodabottle_orange.csb"},
+     kStill,
+     kBurstSeconds},
+    {Colour::EasterEgg,
+     {"particle/eggyellow.csb", "particle/eggred.csb", "particle/eggblue.csb", "particle/egggreen.csb",
+      "particle/eggpurple.csb", "particle/eggorange.csb"},
+     kStill,
+     kBurstSeconds},
+};
+
+// The tables are indexed by their enums; an entry out of place would play another effect.
+constexpr bool InEnumOrder() {
+    for (size_t i = 0; i < std::size(kEffects); ++i) {
+        if (static_cast<size_t>(kEffects[i].effect) != i) return false;
+    }
+    for (size_t i = 0; i < std::size(kColours); ++i) {
+        if (static_cast<size_t>(kColours[i].family) != i) return false;
+    }
+    return std::size(kEffects) == static_cast<size_t>(Effect::Watermelon2) + 1 &&
+           std::size(kColours) == static_cast<size_t>(Colour::EasterEgg) + 1;
+}
+static_assert(InEnumOrder(), "effect tables must list every effect in enum order");
 
 // The animated layouts obstacle items copy for their own display.
 constexpr const char* kModels[] = {
@@ -211,10 +215,10 @@ engine::Ptr<engine::ParticleSystem> ParticleLibrary::LoadParticle(const std::str
 
 void ParticleLibrary::init() {
     if (!templates.empty()) return;
-    for (const Family* family : kFamilies) {
-        for (const char* file : *family) LoadTemplate(file);
+    for (const ColourEntry& family : kColours) {
+        for (const char* file : family.files) LoadTemplate(file);
     }
-    for (const char* file : kSingles) LoadTemplate(file);
+    for (const EffectEntry& effect : kEffects) LoadTemplate(effect.file);
     for (const char* file : kModels) LoadTemplate(file);
 
     rocketFire = LoadParticle(kRocketFireFile);
@@ -271,9 +275,19 @@ engine::Node* ParticleLibrary::Play(const std::string& file, bool withTimeline, 
                         minSeconds);
 }
 
-std::string ParticleLibrary::ByColour(const char* const (&family)[6], MatchType colour) {
+engine::Node* ParticleLibrary::play(Effect effect, engine::Vec2 position) {
+    const EffectEntry& entry = kEffects[static_cast<size_t>(effect)];
+    return Play(entry.file, entry.withTimeline, position, entry.minSeconds);
+}
+
+engine::Node* ParticleLibrary::play(Colour family, MatchType colour, engine::Vec2 position) {
+    const ColourEntry& entry = kColours[static_cast<size_t>(family)];
+    return Play(ByColour(family, colour), entry.withTimeline, position, entry.minSeconds);
+}
+
+std::string ParticleLibrary::ByColour(Colour family, MatchType colour) {
     if (!IsCubeColor(colour)) return {};
-    return family[MatchTypeIndex(colour)];
+    return kColours[static_cast<size_t>(family)].files[MatchTypeIndex(colour)];
 }
 
 // ---- copies ----
@@ -320,34 +334,16 @@ engine::LayoutLoadResult ParticleLibrary::copyModel(const std::string& file) con
     return copy;
 }
 
-// ---- cubes and bubbles ----
-
-engine::Node* ParticleLibrary::explodeSolid(ItemType kind, engine::Vec2 position) {
-    return Play(ByColour(kSolid, ItemTypeAsMatchType(kind)), false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeBubble(engine::Vec2 position) {
-    return Play(kWaterDrop, false, position, kBurstSeconds);
-}
-
-// ---- power-ups, combos, boosters ----
-
-engine::Node* ParticleLibrary::createSpecialItem(engine::Vec2 position) {
-    return Play(kGoalStar, true, position, kBurstSeconds);
-}
+// ---- effects with their own steps ----
 
 engine::Node* ParticleLibrary::showComboHint(engine::Vec2 position) {
-    engine::Node* glow = Play(kMixable, false, position - engine::Vec2{0.f, kComboHintDrop}, kUntilRemoved);
+    engine::Node* glow = play(Effect::Mixable, position - engine::Vec2{0.f, kComboHintDrop});
     if (glow) glow->setLocalZOrder(kComboHintDrawOrder);
     return glow;
 }
 
-engine::Node* ParticleLibrary::explodeBomb(engine::Vec2 position) {
-    return Play(kBomb, true, position, kBurstSeconds);
-}
-
 engine::Node* ParticleLibrary::showDiscoWhirl(MatchType colour, engine::Vec2 position) {
-    const Template* whirl = getTemplate(ByColour(kDiscoWhirl, colour));
+    const Template* whirl = getTemplate(ByColour(Colour::DiscoWhirl, colour));
     engine::Node* layer = EffectLayer();
     if (!whirl || !layer) return nullptr;
     engine::Ptr<engine::Node> copy = cloneNodeForParticleModel(*whirl->node);
@@ -363,96 +359,10 @@ engine::Node* ParticleLibrary::showDiscoWhirl(MatchType colour, engine::Vec2 pos
     return copy.get();
 }
 
-engine::Node* ParticleLibrary::showDiscoSuction(engine::Vec2 position) {
-    return Play(kDiscoSuction, true, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::showDiscoExplode(engine::Vec2 position) {
-    return Play(kDiscoExplodeFlash, true, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeDisco(MatchType colour, engine::Vec2 position) {
-    return Play(ByColour(kDiscoExplode, colour), false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::showRocketBombMix(engine::Vec2 position) {
-    return Play(kRocketBombMix, true, position, 0.f);
-}
-
-engine::Node* ParticleLibrary::showRocketBombExplode(engine::Vec2 position) {
-    return Play(kRocketBombExplode, true, position, 0.f);
-}
-
-engine::Node* ParticleLibrary::showBombBombExplode(engine::Vec2 position) {
-    return Play(kBombBomb, true, position, 0.f);
-}
-
-engine::Node* ParticleLibrary::showDiscoDiscoExplode(engine::Vec2 position) {
-    return Play(kDoubleDisco, true, position, 0.f);
-}
-
-engine::Node* ParticleLibrary::showUseHammer(engine::Vec2 position) {
-    return Play(kUseHammer, true, position, 0.f);
-}
-
-engine::Node* ParticleLibrary::showHammerExplode(engine::Vec2 position) {
-    return Play(kHammerFinish, true, position, 0.f);
-}
-
-engine::Node* ParticleLibrary::showUseBoxingGlove(engine::Vec2 position) {
-    return Play(kUseBoxingGlove, true, position, 0.f);
-}
-
-engine::Node* ParticleLibrary::showUseAnvil(engine::Vec2 position) {
-    return Play(kUseAnvil, true, position, 0.f);
-}
-
-engine::Node* ParticleLibrary::showAnvilExplode(engine::Vec2 position) {
-    return Play(kAnvilFinish, true, position, kBurstSeconds);
-}
-
-// ---- obstacles ----
-
-engine::Node* ParticleLibrary::showEggTransform(MatchType colour, engine::Vec2 position) {
-    return Play(ByColour(kEggTransform, colour), true, position, 0.f);
-}
-
 engine::Node* ParticleLibrary::showFishBubble(int facing, engine::Vec2 position) {
-    engine::Node* spray = Play(kWaterThrow, false, position, kBurstSeconds);
+    engine::Node* spray = play(Effect::WaterThrow, position);
     if (spray) spray->setScaleX(facing == 1 ? -1.f : 1.f);
     return spray;
-}
-
-engine::Node* ParticleLibrary::explodeSoap(engine::Vec2 position) {
-    return Play(kSoap, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeMole(engine::Vec2 position) {
-    return Play(kMole, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodePenguin(engine::Vec2 position) {
-    return Play(kIce, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeFeather(engine::Vec2 position) {
-    return Play(kFeather, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeBirdhouse(engine::Vec2 position) {
-    return Play(kBirdhouse, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodePotion(MatchType colour, engine::Vec2 position) {
-    return Play(ByColour(kPotion, colour), false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::changePotion(engine::Vec2 position) {
-    return Play(kPotionChange, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeStone(engine::Vec2 position, int second) {
-    return Play(second == 1 ? kStoneLarge : kStoneSmall, false, position, kBurstSeconds);
 }
 
 engine::Node* ParticleLibrary::explodeHanoi(engine::Vec2 position, int index) {
@@ -463,122 +373,6 @@ engine::Node* ParticleLibrary::explodeHanoi(engine::Vec2 position, int index) {
     debris->setPosition(position);
     layer->addChild(debris, kParticleDrawOrder);
     return debris.get();
-}
-
-engine::Node* ParticleLibrary::explodeGift(engine::Vec2 position) {
-    return Play(kGift, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeGlass(engine::Vec2 position) {
-    return Play(kGlass1, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeWall(engine::Vec2 position) {
-    return Play(kWall, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeDiamond(engine::Vec2 position) {
-    return Play(kDiamond, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeBalloon(engine::Vec2 position) {
-    return Play(kBalloon, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeColoredBalloon(MatchType colour, engine::Vec2 position) {
-    return Play(ByColour(kColoredBalloon, colour), false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeColoredCrate(MatchType colour, engine::Vec2 position) {
-    return Play(ByColour(kColoredCrate, colour), false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeColoredCrateLayer(MatchType colour, engine::Vec2 position) {
-    return Play(ByColour(kColoredCrateLayer, colour), false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeCrate(engine::Vec2 position) {
-    return Play(kCrate, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeCrateLayer(engine::Vec2 position) {
-    return Play(kCrateLayer, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeBarrel(engine::Vec2 position) {
-    return Play(kBarrel, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeFrame(engine::Vec2 position) {
-    return Play(kCage, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeJelly(engine::Vec2 position) {
-    return Play(kJelly, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeLightBulb(engine::Vec2 position) {
-    return Play(kBulbGlass, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::turnonLightBulb(engine::Vec2 position) {
-    return Play(kLampOn, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeMetalCrate(engine::Vec2 position) {
-    return Play(kMetalCrate, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeSolidBack(engine::Vec2 position) {
-    return Play(kSolidBack, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeSodaBottle(MatchType colour, engine::Vec2 position) {
-    return Play(ByColour(kSodaBottle, colour), false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeColoredSoda(MatchType colour, engine::Vec2 position) {
-    return Play(ByColour(kSodaBottle, colour), false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeEasterEgg(MatchType colour, engine::Vec2 position) {
-    return Play(ByColour(kEasterEgg, colour), false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeBillboard(engine::Vec2 position) {
-    return Play(kBillboard, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeCanBox(engine::Vec2 position) {
-    return Play(kCanBox, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeCanToss(engine::Vec2 position) {
-    return Play(kCanToss, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeHoney(engine::Vec2 position) {
-    return Play(kHoney, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeHoneyJar(engine::Vec2 position) {
-    return Play(kHoneyJar, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeOyster(engine::Vec2 position) {
-    return Play(kOyster, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodePinata(engine::Vec2 position) {
-    return Play(kPinata, true, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeWatermelon1(engine::Vec2 position) {
-    return Play(kWatermelon1, false, position, kBurstSeconds);
-}
-
-engine::Node* ParticleLibrary::explodeWatermelon2(engine::Vec2 position) {
-    return Play(kWatermelon2, false, position, kBurstSeconds);
 }
 
 // ---- particle templates ----

@@ -3,6 +3,7 @@
 #include "game/board/TiledEditorId.h"
 #include "game/level/LevelBuilder.h"
 #include "game/powerups/BombItem.h"
+#include "game/powerups/ComboFactory.h"
 #include "game/powerups/DiscoBallItem.h"
 #include "game/powerups/HorizontalRocketItem.h"
 #include "game/powerups/VerticalRocketItem.h"
@@ -12,12 +13,14 @@ void PowerUpFactory::AddBuiltIns() {
     builtIns[ItemType::Rocket] = RocketEntry();
     builtIns[ItemType::Bomb] = BombEntry();
     builtIns[ItemType::DiscoBall] = DiscoBallEntry();
+    ComboFactory::AddBuiltIns();
 }
 
 void PowerUpFactory::Register(ItemFactory& factory) {
     factory.Register(ItemType::Rocket, RocketEntry());
     factory.Register(ItemType::Bomb, BombEntry());
     factory.Register(ItemType::DiscoBall, DiscoBallEntry());
+    ComboFactory::Register(factory);
 }
 
 ItemFactory::Entry PowerUpFactory::RocketEntry() {

@@ -134,7 +134,11 @@ engine::Ptr<HorizontalRocketItem> RocketAndBombItem::CreateCarrier(bool horizont
     engine::Ptr<Item> made = builder ? builder->CreateItemInternal(ItemDescription(ItemType::Rocket, id)) : nullptr;
     engine::Ptr<HorizontalRocketItem> carrier(dynamic_cast<HorizontalRocketItem*>(made.get()));
     if (!carrier) {
-        carrier = horizontal ? engine::make<HorizontalRocketItem>() : engine::make<VerticalRocketItem>();
+        if (horizontal) {
+            carrier = engine::make<HorizontalRocketItem>();
+        } else {
+            carrier = engine::make<VerticalRocketItem>();
+        }
         carrier->SetupItem();
         if (engine::Node* parent = sprite->getParent()) parent->addChild(carrier->sprite, kDrawOrder);
     }

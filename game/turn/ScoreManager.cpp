@@ -2,11 +2,26 @@
 
 #include <memory>
 
+#include "engine/actions/Actions.h"
+#include "engine/ui/BitmapText.h"
+#include "game/level/Level.h"
+#include "game/level/LevelBuilder.h"
+#include "game/turn/EndLevelBonus.h"
+
 namespace {
+
 std::unique_ptr<ScoreManager>& Instance() {
     static std::unique_ptr<ScoreManager> instance;
     return instance;
 }
+
+// By MatchType: yellow, red, blue, green, purple, orange.
+constexpr const char* kColourFonts[] = {
+    "fonts/numberyellow.fnt", "fonts/numberred.fnt",    "fonts/numberblue.fnt",
+    "fonts/numbergreen.fnt",  "fonts/numberpurple.fnt", "fonts/numberorange.fnt",
+};
+constexpr const char* kNoColourFont = "fonts/numberwhite.fnt";
+
 }  // namespace
 
 ScoreManager& ScoreManager::getInstance() {
@@ -16,11 +31,16 @@ ScoreManager& ScoreManager::getInstance() {
 
 ScoreManager* ScoreManager::getIfExists() { return Instance().get(); }
 
-void ScoreManager::cleanUp() { Instance().reset(); }
+void ScoreManager::cleanUp() {
+    if (Instance()) Instance()->DropBonus();
+    Instance().reset();
+}
 
 void ScoreManager::SceneReloadedSetups(Level* level_) {
+    DropBonus();
     level = level_;
     currentScore = 0;
+    stars.Reset(level ? level->stars : std::vector<int32_t>{});
 }
 
 void ScoreManager::set_CurrentScore(int score) {
@@ -29,11 +49,48 @@ void ScoreManager::set_CurrentScore(int score) {
 }
 
 void ScoreManager::RaiseScore(int amount, engine::Vec2 position, MatchType colour) {
-    (void)position;  // where the floating number starts
-    (void)colour;    // its font
     if (amount == 0) return;
     ScoreManager& manager = getInstance();
     manager.set_CurrentScore(manager.currentScore + amount);
+    manager.ShowGain(amount, position, colour);
 }
 
 void ScoreManager::RaiseSudden(int amount) { getInstance().currentScore += amount; }
+
+std::string ScoreManager::FontForColour(MatchType colour) {
+    return IsCubeColor(colour) ? kColourFonts[MatchTypeIndex(colour)] : kNoColourFont;
+}
+
+void ScoreManager::ShowGain(int amount, engine::Vec2 position, MatchType colour) const {
+    LevelBuilder* builder = level ? level->get_Builder() : nullptr;
+    engine::Node* board = builder ? builder->boardNode.get() : nullptr;
+    engine::Node* parent = board ? board->getParent() : nullptr;
+    if (!parent) return;  // no board on screen: the total alone changes
+
+    engine::Ptr<engine::BitmapText> label = engine::BitmapText::create(std::to_string(amount), FontForColour(colour));
+    label->setPosition(parent->convertToNodeSpace(board->convertToWorldSpace(position)));
+    label->setScale(board->getScale() * kFloatScale);
+    parent->addChild(label, kFloatDrawOrder);
+    label->runAction(engine::Spawn::create(
+        engine::Sequence::create(
+            engine::EaseAction::create(engine::Ease::QuartOut, engine::MoveBy::create(kFloatSeconds, {0.f, kFloatRise})),
+            engine::RemoveSelf::create()),
+        engine::EaseAction::create(engine::Ease::QuartIn, engine::FadeOut::create(kFloatSeconds))));
+}
+
+void ScoreManager::StartMovesLeftBonus(engine::Vec2 movesLeftPos, std::function<void()> onFinished) {
+    if (bonus) return;
+    if (!level) {
+        // Nothing to convert; the screen's sequence must still go on.
+        if (onFinished) onFinished();
+        return;
+    }
+    bonus = EndLevelBonus::Start(*level, movesLeftPos, std::move(onFinished));
+}
+
+bool ScoreManager::IsBonusFinished() const { return bonus && bonus->IsFinished(); }
+
+void ScoreManager::DropBonus() {
+    if (bonus) bonus->Cancel();
+    bonus.reset();
+}

@@ -10,20 +10,13 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/Log.h"
+#include "tests/engine/TrackedNode.h"
 
 namespace actiontest {
 
 inline constexpr float kFrame = 1.f / 60.f;
 
-// Sets *gone when the node is freed, to check who keeps it alive.
-class TrackedNode : public engine::Node {
-public:
-    explicit TrackedNode(bool* gone) : gone_(gone) {}
-    ~TrackedNode() override { *gone_ = true; }
-
-private:
-    bool* gone_;
-};
+using enginetest::TrackedNode;
 
 class ActionFixture : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -39,6 +40,9 @@ inline std::vector<uint8_t> jpegHeader(uint16_t w, uint16_t h, uint8_t sof = 0xC
 
 class EngineFixture : public ::testing::Test {
 protected:
+    // Each test program names its folders apart, so programs run side by side.
+    explicit EngineFixture(std::string folderPrefix = "plimbo_engine_") : folderPrefix_(std::move(folderPrefix)) {}
+
     void SetUp() override {
         engine::Director::getInstance().reset();
         engine::TextureCache::getInstance().removeAllTextures();
@@ -47,7 +51,7 @@ protected:
         engine::setLogSink([this](std::string_view line) { logs.emplace_back(line); });
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::path(::testing::TempDir()) /
-              ("plimbo_engine_" + std::string(info->test_suite_name()) + "_" + info->name());
+              (folderPrefix_ + info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         savedPaths = engine::FileUtils::getInstance().getSearchPaths();
@@ -83,6 +87,9 @@ protected:
     std::filesystem::path dir;
     std::vector<std::string> logs;
     std::vector<std::string> savedPaths;
+
+private:
+    std::string folderPrefix_;
 };
 
 }  // namespace enginetest

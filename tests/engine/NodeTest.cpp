@@ -6,10 +6,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/engine/TrackedNode.h"
 
 using namespace engine;
 
 namespace {
+
+using enginetest::TrackedNode;
 
 void expectNear(Vec2 got, Vec2 want) {
     EXPECT_NEAR(got.x, want.x, 1e-3f);
@@ -174,23 +177,14 @@ TEST(NodeLook, CascadeStopsAtNonCascadingAncestor) {
     EXPECT_EQ(mid->getDisplayedColor(), (Color3{255, 0, 255}));  // top does not cascade colour
 }
 
-class Tracked : public Node {
-public:
-    explicit Tracked(bool* destroyed) : destroyed_(destroyed) {}
-    ~Tracked() override { *destroyed_ = true; }
-
-private:
-    bool* destroyed_;
-};
-
 // Items that left the board stay valid while something holds them; a node
 // only its parent held goes with the removal (no leak, no dangling).
 TEST(NodeLifetime, RemovedNodeLivesExactlyAsLongAsItsHolders) {
     bool heldDied = false, unheldDied = false;
     Ptr<Node> parent = Node::create();
-    Ptr<Node> held = make<Tracked>(&heldDied);
+    Ptr<Node> held = make<TrackedNode>(&heldDied);
     parent->addChild(held);
-    parent->addChild(make<Tracked>(&unheldDied), 0, "unheld");
+    parent->addChild(make<TrackedNode>(&unheldDied), 0, "unheld");
 
     parent->removeChild(parent->getChildByName("unheld"));
     EXPECT_TRUE(unheldDied);
@@ -213,7 +207,7 @@ TEST(NodeLifetime, RemovedNodeLivesExactlyAsLongAsItsHolders) {
 TEST(NodeLifetime, ReparentingKeepsTheOnlyReference) {
     bool died = false;
     Ptr<Node> from = Node::create(), to = Node::create();
-    from->addChild(make<Tracked>(&died), 0, "item");
+    from->addChild(make<TrackedNode>(&died), 0, "item");
     Node* item = from->getChildByName("item");
     to->addChild(Ptr<Node>(item), 3);
     EXPECT_FALSE(died);

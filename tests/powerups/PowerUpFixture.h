@@ -250,4 +250,26 @@ protected:
     engine::Ptr<engine::Node> updaterNode;
 };
 
+// A board, the cell one hit lands on, and the board once it is still.
+struct HitCase {
+    const char* name;
+    std::vector<std::string> before;
+    int x, y;
+    std::vector<std::string> after;
+};
+
+class HitPictureFixture : public PowerUpFixture, public ::testing::WithParamInterface<HitCase> {
+protected:
+    // Hits the case's cell and checks the picture the board settles to,
+    // with every counter that holds the board back at rest.
+    void expectHitLeavesPicture() {
+        const HitCase& c = GetParam();
+        powerBoard(c.before);
+        ASSERT_TRUE(hit(c.x, c.y));
+        ASSERT_GE(settle(), 0);
+        EXPECT_EQ(pic(), normalized(c.after));
+        expectAtRest();
+    }
+};
+
 }  // namespace powerups

@@ -7,49 +7,37 @@ namespace {
 
 class Bomb : public PowerUpFixture {};
 
-struct AreaCase {
-    const char* name;
-    std::vector<std::string> before;
-    int x, y;
-    std::vector<std::string> after;
-};
-
-class BombArea : public PowerUpFixture, public ::testing::WithParamInterface<AreaCase> {};
+class BombArea : public HitPictureFixture {};
 
 // The burst clears the square around the bomb and nothing else; a corner
 // bomb bursts only the cells on the board; holes and immune items stay.
 TEST_P(BombArea, BurstsTheSquareOnTheBoard) {
-    const AreaCase& c = GetParam();
-    powerBoard(c.before);
-    ASSERT_TRUE(hit(c.x, c.y));
-    ASSERT_GE(settle(), 0);
-    EXPECT_EQ(pic(), normalized(c.after));
-    expectAtRest();
+    expectHitLeavesPicture();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Squares, BombArea,
     ::testing::Values(
-        AreaCase{"Centre",
-                 {"R  G  B  Y  O",
-                  "G  R  #  B  Y",
-                  "B  Y  Bm S  O",
-                  "Y  G  R  B  P",
-                  "R  Y  G  B  P"},
-                 2, 2,
-                 {"R  G  B  Y  O",
-                  "G  .  #  .  Y",
-                  "B  .  .  S  O",
-                  "Y  .  .  .  P",
-                  "R  Y  G  B  P"}},
-        AreaCase{"Corner",
-                 {"R  G  B",
-                  "G  R  Y",
-                  "Bm Y  O"},
-                 0, 0,
-                 {"R  G  B",
-                  ".  .  Y",
-                  ".  .  O"}}),
+        HitCase{"Centre",
+                {"R  G  B  Y  O",
+                 "G  R  #  B  Y",
+                 "B  Y  Bm S  O",
+                 "Y  G  R  B  P",
+                 "R  Y  G  B  P"},
+                2, 2,
+                {"R  G  B  Y  O",
+                 "G  .  #  .  Y",
+                 "B  .  .  S  O",
+                 "Y  .  .  .  P",
+                 "R  Y  G  B  P"}},
+        HitCase{"Corner",
+                {"R  G  B",
+                 "G  R  Y",
+                 "Bm Y  O"},
+                0, 0,
+                {"R  G  B",
+                 ".  .  Y",
+                 ".  .  O"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // It shakes for 0.6 s and bursts at 0.7 s; the bomb goes and the board is

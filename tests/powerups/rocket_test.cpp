@@ -7,61 +7,49 @@ namespace {
 
 class Rockets : public PowerUpFixture {};
 
-struct ReachCase {
-    const char* name;
-    std::vector<std::string> before;
-    int x, y;
-    std::vector<std::string> after;
-};
-
-class RocketReach : public PowerUpFixture, public ::testing::WithParamInterface<ReachCase> {};
+class RocketReach : public HitPictureFixture {};
 
 // A rocket clears its whole line to both edges, across holes in the board's
 // shape, and nothing off its line.
 TEST_P(RocketReach, ClearsItsLineToBothEdges) {
-    const ReachCase& c = GetParam();
-    powerBoard(c.before);
-    ASSERT_TRUE(hit(c.x, c.y));
-    ASSERT_GE(settle(), 0);
-    EXPECT_EQ(pic(), normalized(c.after));
-    expectAtRest();
+    expectHitLeavesPicture();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, RocketReach,
     ::testing::Values(
-        ReachCase{"HorizontalMiddle",
-                  {"R  G  #  B  Y",
-                   "G  H  R  #  B",
-                   "B  Y  G  R  Y"},
-                  1, 1,
-                  {"R  G  #  B  Y",
-                   ".  .  .  #  .",
-                   "B  Y  G  R  Y"}},
-        ReachCase{"HorizontalAtRightEdge",
-                  {"R  G  B",
-                   "G  R  H"},
-                  2, 0,
-                  {"R  G  B",
-                   ".  .  ."}},
-        ReachCase{"VerticalMiddle",
-                  {"R  G  B",
-                   "G  #  Y",
-                   "B  V  Y",
-                   "Y  R  G"},
-                  1, 1,
-                  {"R  .  B",
-                   "G  #  Y",
-                   "B  .  Y",
-                   "Y  .  G"}},
-        ReachCase{"VerticalAtTop",
-                  {"B  V",
-                   "Y  R",
-                   "G  O"},
-                  1, 2,
-                  {"B  .",
-                   "Y  .",
-                   "G  ."}}),
+        HitCase{"HorizontalMiddle",
+                {"R  G  #  B  Y",
+                 "G  H  R  #  B",
+                 "B  Y  G  R  Y"},
+                1, 1,
+                {"R  G  #  B  Y",
+                 ".  .  .  #  .",
+                 "B  Y  G  R  Y"}},
+        HitCase{"HorizontalAtRightEdge",
+                {"R  G  B",
+                 "G  R  H"},
+                2, 0,
+                {"R  G  B",
+                 ".  .  ."}},
+        HitCase{"VerticalMiddle",
+                {"R  G  B",
+                 "G  #  Y",
+                 "B  V  Y",
+                 "Y  R  G"},
+                1, 1,
+                {"R  .  B",
+                 "G  #  Y",
+                 "B  .  Y",
+                 "Y  .  G"}},
+        HitCase{"VerticalAtTop",
+                {"B  V",
+                 "Y  R",
+                 "G  O"},
+                1, 2,
+                {"B  .",
+                 "Y  .",
+                 "G  ."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Cell d away explodes d * 0.055 s after firing; the line is released, the

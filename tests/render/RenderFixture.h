@@ -1,7 +1,7 @@
 #pragma once
-// Offscreen rendering fixture: a clean Director whose frame is the image
-// size, a private picture folder as the only search path, pictures made
-// with SDL on the spot, and pixel checks on the rendered image.
+// Offscreen rendering fixture: the engine fixture's clean Director, private
+// picture folder and captured log, a frame the size of the image, pictures
+// made with SDL on the spot, and pixel checks on the rendered image.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -13,11 +13,8 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SpriteFrameCache.h"
-#include "engine/core/TextureCache.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/Log.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "tests/engine/EngineFixture.h"
 
 namespace rendertest {
 
@@ -29,32 +26,18 @@ struct Band {
     Color4 color;
 };
 
-class RenderFixture : public ::testing::Test {
+class RenderFixture : public enginetest::EngineFixture {
 protected:
+    RenderFixture() : EngineFixture("plimbo_render_") {}
+
     void SetUp() override {
-        engine::Director::getInstance().reset();
-        engine::TextureCache::getInstance().removeAllTextures();
-        engine::SpriteFrameCache::getInstance().removeAll();
-        engine::resetLogOnce();
-        engine::setLogSink([this](std::string_view line) { logs.emplace_back(line); });
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::path(::testing::TempDir()) /
-              ("plimbo_render_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        savedPaths = engine::FileUtils::getInstance().getSearchPaths();
-        engine::FileUtils::getInstance().setSearchPaths({dir.string()});
+        EngineFixture::SetUp();
         scene = engine::Scene::create();
     }
 
     void TearDown() override {
         image.reset();
-        engine::Director::getInstance().reset();
-        engine::TextureCache::getInstance().removeAllTextures();
-        engine::SpriteFrameCache::getInstance().removeAll();
-        engine::setLogSink(nullptr);
-        engine::FileUtils::getInstance().setSearchPaths(savedPaths);
-        std::filesystem::remove_all(dir);
+        EngineFixture::TearDown();
     }
 
     // A w x h picture of horizontal bands from the top (or vertical bands
@@ -92,9 +75,6 @@ protected:
         return image->pixelAt(static_cast<int>(x), static_cast<int>(h - y));
     }
 
-    std::filesystem::path dir;
-    std::vector<std::string> logs;
-    std::vector<std::string> savedPaths;
     engine::Ptr<engine::Scene> scene;
     std::unique_ptr<engine::OffscreenRenderer> image;
 };

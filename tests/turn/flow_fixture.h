@@ -12,6 +12,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "game/turn/conex/cnxFlowManager.h"
+#include "tests/engine/TrackedNode.h"
 
 namespace flowtest {
 
@@ -23,15 +24,7 @@ inline const char* driveName(Drive d) {
     return d == Drive::Updater ? "updater" : "direct";
 }
 
-// Sets *gone when freed, to see who keeps an object alive.
-class TrackedNode : public engine::Node {
-public:
-    explicit TrackedNode(bool* gone) : gone_(gone) {}
-    ~TrackedNode() override { *gone_ = true; }
-
-private:
-    bool* gone_;
-};
+using enginetest::TrackedNode;
 
 class FlowFixture : public ::testing::Test {
 protected:
