@@ -1,16 +1,14 @@
 #include "app/LevelCommand.h"
 
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <iostream>
 
+#include "app/CommandRun.h"
 #include "app/PlayArguments.h"
-#include "engine/backend/headless/HeadlessApp.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/Director.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "game/play/PlayHost.h"
 #include "game/play/Replay.h"
 
@@ -20,13 +18,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Size kDesign{720, 1280};
-
-int fail(const std::string& message) {
-    std::cerr << "plimbo: " << message << "\n";
-    return 1;
-}
-
 uint32_t seedFor(const CommandLine& line) {
     if (line.seed) return *line.seed;
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -35,45 +26,28 @@ uint32_t seedFor(const CommandLine& line) {
 
 // The level's scene at frame 0, as headless runs start it.
 bool startLevel(const LevelSource& level, uint32_t seed, Ptr<PlayHost>& host) {
-    Director& d = Director::getInstance();
-    d.setDesignResolutionSize(kDesign, ResolutionPolicy::ShowAll);
-    d.setAnimationInterval(1.f / 60.f);
+    setUpDirector();
     host = make<PlayHost>();
     std::string error;
     if (!host->Start(level, seed, error)) {
         fail(error);
         return false;
     }
-    d.runWithScene(PlayHost::CreateScene(host));
+    Director::getInstance().runWithScene(PlayHost::CreateScene(host));
     return true;
 }
 
 int runHeadless(const CommandLine& line, const LevelSource& level) {
-    HeadlessApp headless(kDesign);
-    SettingsStore::getInstance().openInMemory();
-    const int w = std::max(1, static_cast<int>(std::lround(line.frameSize.width * line.scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(line.frameSize.height * line.scale)));
-    Director::getInstance().setFrameSize({static_cast<float>(w), static_cast<float>(h)});
     Ptr<PlayHost> host;
-    if (!startLevel(level, seedFor(line), host)) return 1;
-    headless.step(line.frames);
-    int status = 0;
-    if (!line.screenshot.empty()) {
-        OffscreenRenderer image(w, h);
-        image.renderDirector(Director::getInstance());
-        if (!image.isValid() || !image.savePng(line.screenshot)) status = fail("cannot write the screenshot " + line.screenshot);
-    }
-    Director::getInstance().reset();
-    return status;
+    return runHeadlessFrames(line, [&] {
+        SettingsStore::getInstance().openInMemory();
+        return startLevel(level, seedFor(line), host);
+    });
 }
 
 int runWindow(const CommandLine& line, const LevelSource& level) {
-    SdlAppOptions options;
-    options.frameSize = line.frameSize;
-    options.scale = line.scale;
-    SdlApp window(options);
-    std::string error;
-    if (!window.open(error)) return fail(error + " (use --headless to run without a window)");
+    SdlApp window(windowOptions(line));
+    if (!openWindow(window)) return 1;
 
     Replay replay;
     replay.level = level;
@@ -94,12 +68,11 @@ int runWindow(const CommandLine& line, const LevelSource& level) {
     window.run(static_cast<uint64_t>(line.frames));
     replay.frames = Director::getInstance().getTotalFrames() - firstFrame;
 
-    int status = 0;
-    if (!line.screenshot.empty() && !window.saveScreenshot(line.screenshot))
-        status = fail("cannot write the screenshot " + line.screenshot);
+    const int status = saveWindowScreenshot(line, window);
     host->onTouchEnd = nullptr;
     Director::getInstance().reset();
 
+    std::string error;
     const std::string path = Replay::NewFilePath(level, replay.seed);
     if (path.empty() || !replay.Save(path, error)) {
         std::cerr << "plimbo: the replay was not saved" << (error.empty() ? "" : ": " + error) << "\n";

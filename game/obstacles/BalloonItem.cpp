@@ -2,4 +2,6 @@
 
 #include "game/obstacles/ObstaclePictures.h"
 
-BalloonItem::BalloonItem() : PictureObstacleItem(ObstacleClass::Balloon, ObstaclePictures::kBalloon, &ParticleLibrary::explodeBalloon) {}
+BalloonItem::BalloonItem()
+    : PictureObstacleItem(ObstacleClass::Balloon, ObstaclePictures::kBalloon,
+                          &ParticleLibrary::explodeBalloon) {}

@@ -44,4 +44,6 @@ bool FrameItem::ExplodeByBlasterItem() {
     return true;
 }
 
-void FrameItem::PlayOnExplodeStartedAnimation() { ParticleLibrary::getInstance().explodeFrame(EffectPosition()); }
+void FrameItem::PlayOnExplodeStartedAnimation() {
+    ParticleLibrary::getInstance().explodeFrame(EffectPosition());
+}

@@ -59,4 +59,6 @@ bool GiftItem::ExplodeByBlasterItem() {
     return NodeObstacleItem::ExplodeByBlasterItem();
 }
 
-void GiftItem::PlayOnExplodeStartedAnimation() { ParticleLibrary::getInstance().explodeGlass(EffectPosition()); }
+void GiftItem::PlayOnExplodeStartedAnimation() {
+    ParticleLibrary::getInstance().explodeGlass(EffectPosition());
+}

@@ -2,4 +2,6 @@
 
 #include "game/obstacles/ObstaclePictures.h"
 
-MetalCrateItem::MetalCrateItem() : PictureObstacleItem(ObstacleClass::MetalCrate, ObstaclePictures::kMetalCrate, &ParticleLibrary::explodeMetalCrate) {}
+MetalCrateItem::MetalCrateItem()
+    : PictureObstacleItem(ObstacleClass::MetalCrate, ObstaclePictures::kMetalCrate,
+                          &ParticleLibrary::explodeMetalCrate) {}

@@ -15,6 +15,7 @@ using C = ObstacleClass;
 using K = ItemType;
 
 // Columns of the answers: Fall Tap Bub Dis Sp Bo Ha Gl An Nb Co Ea Tu Wo Ra Cs Dr.
+// clang-format off
 constexpr std::array<ObstacleRow, ObstacleCatalogue::kClassCount> kRows{{
     {C::Frame, "FrameItem", K::Frame, 1, {N, N, N, d, d, d, d, d, d, Y, d, d, d, d, d, d, Y}, 0, none},
     {C::Crate, "CrateItem", K::Crate, 1, {N, N, d, d, d, d, d, d, d, Y, d, d, d, d, d, d, Y}, 500, 29},
@@ -59,6 +60,7 @@ constexpr std::array<ObstacleRow, ObstacleCatalogue::kClassCount> kRows{{
     {C::BlasterFake, "BlasterFakeItem", K::Blaster, 2, {F, d, F, F, F, F, F, F, F, d, d, d, d, d, d, Y, d}, 0, none},
     {C::Wall, "WallItem", K::Wall, 0, {N, N, N, d, N, N, N, N, N, N, d, d, d, d, d, d, Y}, 0, none},
 }};
+// clang-format on
 
 constexpr bool RowsInClassOrder() {
     for (int i = 0; i < ObstacleCatalogue::kClassCount; ++i) {
@@ -70,6 +72,10 @@ static_assert(RowsInClassOrder(), "obstacle rows must follow ObstacleClass order
 
 }  // namespace
 
-const ObstacleRow& ObstacleCatalogue::Of(ObstacleClass cls) { return kRows[static_cast<std::size_t>(cls)]; }
+const ObstacleRow& ObstacleCatalogue::Of(ObstacleClass cls) {
+    return kRows[static_cast<std::size_t>(cls)];
+}
 
-const std::array<ObstacleRow, ObstacleCatalogue::kClassCount>& ObstacleCatalogue::Rows() { return kRows; }
+const std::array<ObstacleRow, ObstacleCatalogue::kClassCount>& ObstacleCatalogue::Rows() {
+    return kRows;
+}

@@ -8,10 +8,14 @@ namespace {
 
 constexpr const char* kColourWords[MatchTypeCount] = {"yellow", "red", "blue", "green", "purple", "orange"};
 
-int Clamp(int index, int count) { return std::clamp(index, 0, count - 1); }
+int Clamp(int index, int count) {
+    return std::clamp(index, 0, count - 1);
+}
 
 // Out-of-range colours show the first colour's picture rather than none.
-const char* ColourWord(MatchType colour) { return kColourWords[IsCubeColor(colour) ? MatchTypeIndex(colour) : 0]; }
+const char* ColourWord(MatchType colour) {
+    return kColourWords[IsCubeColor(colour) ? MatchTypeIndex(colour) : 0];
+}
 
 }  // namespace
 
@@ -43,4 +47,6 @@ std::string ObstaclePictures::EasterEgg(MatchType colour) {
     return std::string("image/play/egg") + ColourWord(colour) + ".png";
 }
 
-void ObstaclePictures::Show(engine::Sprite& sprite, const std::string& picture) { PowerUpPictures::Show(sprite, picture); }
+void ObstaclePictures::Show(engine::Sprite& sprite, const std::string& picture) {
+    PowerUpPictures::Show(sprite, picture);
+}

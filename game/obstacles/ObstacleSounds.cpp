@@ -22,4 +22,6 @@ void ObstacleSounds::PlayOncePerFrame(ItemType kind, int effect) {
     SoundManager::playEffectSound(effect);
 }
 
-void ObstacleSounds::ResetFrameGuards() { lastPlayedFrame.fill(kNever); }
+void ObstacleSounds::ResetFrameGuards() {
+    lastPlayedFrame.fill(kNever);
+}

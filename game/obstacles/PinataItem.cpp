@@ -2,4 +2,6 @@
 
 #include "game/obstacles/ObstaclePictures.h"
 
-PinataItem::PinataItem() : PictureObstacleItem(ObstacleClass::Pinata, ObstaclePictures::kPinata, &ParticleLibrary::explodePinata) {}
+PinataItem::PinataItem()
+    : PictureObstacleItem(ObstacleClass::Pinata, ObstaclePictures::kPinata, &ParticleLibrary::explodePinata) {
+}

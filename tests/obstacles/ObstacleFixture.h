@@ -41,6 +41,12 @@ protected:
         PowerUpFactory::Register(builder->get_Factory());
     }
 
+    // Gravity every frame, running from the start as in a level under way.
+    void falling() {
+        PowerUpFixture::falling();
+        falls().StartRunning();
+    }
+
     void obstacleBoard(const std::vector<std::string>& lines) {
         board(lines, [this](const std::string& token) { return MakeObstacle(token); });
     }

@@ -22,6 +22,7 @@ TEST_P(Falling, IntoTheHoleBelow) {
     obstacleBoard({c.token, "."});
     const std::string token = obstaclePic()[0];
     falling();
+    step(2);  // the falls start in the next frames
     ASSERT_GE(settle(), 0);
     if (c.falls) {
         EXPECT_EQ(obstaclePic(), normalized({".", token}));
@@ -49,6 +50,7 @@ TEST_F(Leftovers, HoneyStopsAndGiftStartsFallingAfterTheFirstHit) {
     falling();
     EXPECT_FALSE(hit(0, 1));
     EXPECT_FALSE(hit(1, 1));
+    step(2);
     ASSERT_GE(settle(), 0);
     ASSERT_EQ(obstaclePic(), normalized({"Hy1  .", ".  Gf1"}));
     EXPECT_EQ(dynamic_cast<GiftItem*>(item(1, 0))->get_Landings(), 1);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Sprite.h"
@@ -25,16 +26,11 @@ struct Model {
 };
 
 const Model kModels[] = {
-    {"play/cellPenguin.csb", {}},
-    {"play/cellHanoi.csb", {"break1", "break2", "break3", "break4"}},
-    {"play/cellGift.csb", {"born"}},
-    {"play/cellBarrel.csb", {"droped", "droped1"}},
-    {"play/cellEggYellow.csb", {}},
-    {"play/cellEggRed.csb", {}},
-    {"play/cellEggBlue.csb", {}},
-    {"play/cellEggGreen.csb", {}},
-    {"play/cellEggPurple.csb", {}},
-    {"play/cellEggOrange.csb", {}},
+    {"play/cellPenguin.csb", {}},    {"play/cellHanoi.csb", {"break1", "break2", "break3", "break4"}},
+    {"play/cellGift.csb", {"born"}}, {"play/cellBarrel.csb", {"droped", "droped1"}},
+    {"play/cellEggYellow.csb", {}},  {"play/cellEggRed.csb", {}},
+    {"play/cellEggBlue.csb", {}},    {"play/cellEggGreen.csb", {}},
+    {"play/cellEggPurple.csb", {}},  {"play/cellEggOrange.csb", {}},
 };
 
 // What a viewer sees of one node.
@@ -48,9 +44,15 @@ struct Look {
 void Collect(Node& node, const std::string& path, std::map<std::string, Look>& out) {
     const engine::Vec2 p = node.getPosition();
     const auto round = [](float v) { return std::round(v * 100.f) / 100.f; };
-    out[path] = {round(p.x),        round(p.y),         round(node.getScaleX()), round(node.getScaleY()),
-                 round(node.getRotation()), node.getOpacity(), node.isVisible()};
-    for (const engine::Ptr<Node>& child : node.getChildren()) Collect(*child, path + "/" + child->getName(), out);
+    out[path] = {round(p.x),
+                 round(p.y),
+                 round(node.getScaleX()),
+                 round(node.getScaleY()),
+                 round(node.getRotation()),
+                 node.getOpacity(),
+                 node.isVisible()};
+    for (const engine::Ptr<Node>& child : node.getChildren())
+        Collect(*child, path + "/" + child->getName(), out);
 }
 
 // The node at a path of LookOf ("" is the root itself).
@@ -64,6 +66,17 @@ std::map<std::string, Look> LookOf(Node& root) {
     return out;
 }
 
+// A loaded model whose timeline stops with it, so a loop's callbacks never
+// outlive the loop pass that set them.
+struct Loaded : engine::LayoutLoadResult {
+    explicit Loaded(engine::LayoutLoadResult result) : engine::LayoutLoadResult(std::move(result)) {}
+    Loaded(const Loaded&) = delete;
+    Loaded& operator=(const Loaded&) = delete;
+    ~Loaded() {
+        if (root) root->stopAllActions();
+    }
+};
+
 class ObstacleModelsTest : public layouttest::LayoutFixture {
 protected:
     void SetUp() override {
@@ -71,10 +84,10 @@ protected:
         engine::FileUtils::getInstance().setSearchPaths({std::string(PLIMBO_RES_DIR) + "/"});
     }
 
-    engine::LayoutLoadResult load(const std::string& file) {
+    static Loaded load(const std::string& file) {
         engine::LayoutLoadResult model = engine::LayoutLoader::load(file);
         EXPECT_TRUE(model.root) << file;
-        return model;
+        return Loaded(std::move(model));
     }
 
     // Plays the named range once and steps past its end.
@@ -90,7 +103,7 @@ protected:
 // in play; the models sit in a 100 x 100 cell, centred on the item.
 TEST_F(ObstacleModelsTest, EveryModelLoadsWithoutAMessage) {
     for (const Model& m : kModels) {
-        engine::LayoutLoadResult model = load(m.file);
+        Loaded model = load(m.file);
         if (!model.root) continue;
         EXPECT_EQ(model.root->getContentSize(), (engine::Size{100, 100})) << m.file;
         EXPECT_EQ(model.root->getAnchorPoint(), (engine::Vec2{0.5f, 0.5f})) << m.file;
@@ -103,7 +116,7 @@ TEST_F(ObstacleModelsTest, EveryModelLoadsWithoutAMessage) {
 // misnamed range would leave the obstacle frozen in its first look.
 TEST_F(ObstacleModelsTest, EachNamedAnimationRunsToItsEndOnce) {
     for (const Model& m : kModels) {
-        engine::LayoutLoadResult model = load(m.file);
+        Loaded model = load(m.file);
         if (!model.root) continue;
         for (const char* name : m.animations) {
             SCOPED_TRACE(std::string(m.file) + " " + name);
@@ -122,7 +135,7 @@ TEST_F(ObstacleModelsTest, EachNamedAnimationRunsToItsEndOnce) {
 // frame 0; the freed penguin loops it. Each must pass its last frame.
 TEST_F(ObstacleModelsTest, WholeTimelinePlaysThroughItsLastFrame) {
     for (const Model& m : kModels) {
-        engine::LayoutLoadResult model = load(m.file);
+        Loaded model = load(m.file);
         if (!model.root) continue;
         SCOPED_TRACE(m.file);
         const bool looped = std::string(m.file) == "play/cellPenguin.csb";
@@ -140,7 +153,7 @@ TEST_F(ObstacleModelsTest, WholeTimelinePlaysThroughItsLastFrame) {
 // The freed penguin waddles: its loop must move something, or it flies to
 // the goal as a still picture.
 TEST_F(ObstacleModelsTest, FreedPenguinMovesWhileItLoops) {
-    engine::LayoutLoadResult penguin = load("play/cellPenguin.csb");
+    Loaded penguin = load("play/cellPenguin.csb");
     ASSERT_TRUE(penguin.root);
     penguin.timeline->gotoFrameAndPlay(0, true);
     penguin.timeline->setTimeSpeed(0.25f);
@@ -159,7 +172,7 @@ TEST_F(ObstacleModelsTest, LayerAnimationsContinueOneAnother) {
         {"play/cellBarrel.csb", {"droped", "droped1"}},
     };
     for (const auto& [file, names] : chains) {
-        engine::LayoutLoadResult model = load(file);
+        Loaded model = load(file);
         if (!model.root) continue;
         const auto untouched = LookOf(*model.root);
         model.timeline->gotoFrameAndPause(model.timeline->getAnimation(names.front())->start);
@@ -176,7 +189,7 @@ TEST_F(ObstacleModelsTest, LayerAnimationsContinueOneAnother) {
 // The tower shows how many hits are left: smaller after every break, and
 // nothing of it left standing once "break4" has burst it.
 TEST_F(ObstacleModelsTest, TowerShrinksWithEachBreakAndVanishesOnTheLast) {
-    engine::LayoutLoadResult tower = load("play/cellHanoi.csb");
+    Loaded tower = load("play/cellHanoi.csb");
     ASSERT_TRUE(tower.root);
     Node* body = engine::findChildByPath(tower.root.get(), "tower");
     ASSERT_NE(body, nullptr);
@@ -199,7 +212,7 @@ TEST_F(ObstacleModelsTest, TowerShrinksWithEachBreakAndVanishesOnTheLast) {
 // Each drop leaves less of the barrel standing: the whole picture goes and
 // a shorter cut of it stays.
 TEST_F(ObstacleModelsTest, BarrelLosesAPieceWithEachDrop) {
-    engine::LayoutLoadResult barrel = load("play/cellBarrel.csb");
+    Loaded barrel = load("play/cellBarrel.csb");
     ASSERT_TRUE(barrel.root);
     auto standing = [&] {
         float percent = 0;
@@ -226,13 +239,16 @@ TEST_F(ObstacleModelsTest, BarrelLosesAPieceWithEachDrop) {
 // colour, upright, full size and opaque, exactly where the sprite returns.
 TEST_F(ObstacleModelsTest, EggEffectEndsOnThePaintedEggWhereTheSpriteReturns) {
     const std::pair<const char*, const char*> eggs[] = {
-        {"play/cellEggYellow.csb", "image/play/eggyellow.png"}, {"play/cellEggRed.csb", "image/play/eggred.png"},
-        {"play/cellEggBlue.csb", "image/play/eggblue.png"},     {"play/cellEggGreen.csb", "image/play/egggreen.png"},
-        {"play/cellEggPurple.csb", "image/play/eggpurple.png"}, {"play/cellEggOrange.csb", "image/play/eggorange.png"},
+        {"play/cellEggYellow.csb", "image/play/eggyellow.png"},
+        {"play/cellEggRed.csb", "image/play/eggred.png"},
+        {"play/cellEggBlue.csb", "image/play/eggblue.png"},
+        {"play/cellEggGreen.csb", "image/play/egggreen.png"},
+        {"play/cellEggPurple.csb", "image/play/eggpurple.png"},
+        {"play/cellEggOrange.csb", "image/play/eggorange.png"},
     };
     for (const auto& [file, picture] : eggs) {
         SCOPED_TRACE(file);
-        engine::LayoutLoadResult egg = load(file);
+        Loaded egg = load(file);
         if (!egg.root) continue;
         const engine::Timeline& t = *egg.timeline;
         EXPECT_GE(t.getDuration() / t.getFrameRate() / t.getTimeSpeed(), 91.f / 300.f);
@@ -241,7 +257,8 @@ TEST_F(ObstacleModelsTest, EggEffectEndsOnThePaintedEggWhereTheSpriteReturns) {
         std::vector<engine::Sprite*> shown;
         for (const auto& [path, look] : LookOf(*egg.root)) {
             auto* sprite = dynamic_cast<engine::Sprite*>(NodeAt(*egg.root, path));
-            if (sprite && look.visible && look.opacity > 0 && sprite->getDisplayedOpacity() > 0) shown.push_back(sprite);
+            if (sprite && look.visible && look.opacity > 0 && sprite->getDisplayedOpacity() > 0)
+                shown.push_back(sprite);
         }
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0]->getPictureName(), picture);

@@ -38,15 +38,15 @@ TEST_F(Bonus, NoSpareMoveFinishesAtOnce) {
 TEST_F(Bonus, SpareMovesBecomeRocketsThatAllFire) {
     play({"C9  C9  C9",
           "R   G   B"});
+    const int start = frame();
     startBonus(5);
     ASSERT_EQ(bonus().get_Trails(), 3);
     EXPECT_EQ(trailsOnScreen(), 3);
 
     step(63);  // 1.05 s: every trail has landed, no rocket fired yet
     EXPECT_EQ(screen.shown, (std::vector<int>{2, 1, 0}));
-    ASSERT_EQ(screen.shownFrames.size(), 3u);
-    EXPECT_EQ(screen.shownFrames[1] - screen.shownFrames[0], 12);
-    EXPECT_EQ(screen.shownFrames[2] - screen.shownFrames[1], 12);
+    // The first leaves in the first frame, the others once 0.2 s and 0.4 s have passed.
+    EXPECT_EQ(screen.shownFrames, (std::vector<int>{start + 1, start + 12, start + 24}));
     EXPECT_EQ(pic(), normalized({"C9  C9  C9",
                                  "H   H   H"}));
     EXPECT_EQ(bonus().get_Converted(), 3);
