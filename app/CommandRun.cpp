@@ -34,7 +34,8 @@ int runHeadlessFrames(const CommandLine& line, const std::function<bool()>& star
     if (!line.screenshot.empty()) {
         OffscreenRenderer image(w, h);
         image.renderDirector(Director::getInstance());
-        if (!image.isValid() || !image.savePng(line.screenshot)) status = fail("cannot write the screenshot " + line.screenshot);
+        if (!image.isValid() || !image.savePng(line.screenshot))
+            status = fail("cannot write the screenshot " + line.screenshot);
     }
     Director::getInstance().reset();
     return status;

@@ -13,24 +13,12 @@ float totalDuration(const ActionList& actions) {
 
 }  // namespace
 
-Ptr<Sequence> Sequence::create(ActionList actions) {
-    return make<Sequence>(std::move(actions));
-}
-
-Sequence::Sequence(ActionList actions)
-    : Sequence(withoutNullActions(std::move(actions), "Sequence"), Checked{}) {}
-
-Sequence::Sequence(ActionList actions, Checked)
-    : ActionInterval(totalDuration(actions)), children_(std::move(actions)) {
+Sequence::Sequence(ActionList actions) : ActionGroup(std::move(actions), "Sequence", totalDuration) {
     double end = 0;
     for (const auto& a : children_) {
         end += a->getDuration();
         ends_.push_back(end);
     }
-}
-
-Ptr<FiniteTimeAction> Sequence::copy() const {
-    return create(copyActions(children_));
 }
 
 Ptr<FiniteTimeAction> Sequence::reverse() const {

@@ -14,18 +14,8 @@ float longestDuration(const ActionList& actions) {
 
 }  // namespace
 
-Ptr<Spawn> Spawn::create(ActionList actions) {
-    return make<Spawn>(std::move(actions));
-}
-
-Spawn::Spawn(ActionList actions) : Spawn(withoutNullActions(std::move(actions), "Spawn"), Checked{}) {}
-
-Spawn::Spawn(ActionList actions, Checked)
-    : ActionInterval(longestDuration(actions)), children_(std::move(actions)), running_(children_.size(), false) {}
-
-Ptr<FiniteTimeAction> Spawn::copy() const {
-    return create(copyActions(children_));
-}
+Spawn::Spawn(ActionList actions)
+    : ActionGroup(std::move(actions), "Spawn", longestDuration), running_(children_.size(), false) {}
 
 Ptr<FiniteTimeAction> Spawn::reverse() const {
     ActionList reversed;

@@ -12,6 +12,7 @@
 #include "game/play/IGoalPanel.h"
 #include "game/play/ILevelScreen.h"
 #include "game/turn/FallManager.h"
+#include "game/turn/HintManager.h"
 
 // ---- goals ----
 
@@ -285,6 +286,25 @@ void Level::onFrame(float dt) {
     } else if (outOfMovesFrames++ >= kSettledFramesBeforeResult && screen_) {
         screen_->levelOutOfMoves();
     }
+}
+
+// ---- hints ----
+// Only the manager of a level in play: a flight that lands after the
+// level's tear-down must not bring back a manager without a level.
+
+void Level::UpdateHints() {
+    if (HintManager* hints = HintManager::getIfExists(); hints && hints->get_Level() == this) hints->Update();
+}
+
+void Level::StopHints() {
+    if (HintManager* hints = HintManager::getIfExists(); hints && hints->get_Level() == this) {
+        hints->set_HintsEnabled(false);
+        hints->StopSpecialItemMarks();
+    }
+}
+
+void Level::ResumeHints() {
+    if (HintManager* hints = HintManager::getIfExists(); hints && hints->get_Level() == this) hints->set_HintsEnabled(true);
 }
 
 void Level::cleanUp() {

@@ -1,3 +1,5 @@
+#include "game/obstacles/ObstacleFactory.h"
+#include "game/obstacles/ObstacleSounds.h"
 #include "game/powerups/PowerUpFactory.h"
 #include "game/powerups/SpecialItem.h"
 #include "game/level/LevelBuilder.h"
@@ -29,6 +31,7 @@
 #include "game/obstacles/CollectorItemsController.h"
 #include "game/play/ILevelScreen.h"
 #include "game/powerups/DiscoBallItem.h"
+#include "game/turn/HintManager.h"
 #include "game/turn/ShuffleManager.h"
 #include "game/turn/FallManager.h"
 #include "game/turn/ScoreManager.h"
@@ -91,6 +94,7 @@ LevelBuilder::LevelBuilder(IGoalPanel* scene_, engine::Ptr<engine::Node> layoutR
     : scene(scene_), layoutRoot(std::move(layoutRoot_)), boardNode(std::move(boardNode_)) {
     if (boardNode) boardLayoutPosition = boardNode->getPosition();
     PowerUpFactory::Register(factory);
+    ObstacleFactory::Register(factory);
 }
 
 LevelBuilder::~LevelBuilder() {
@@ -199,6 +203,7 @@ void LevelBuilder::SceneReloadedSetups() {
     BubbleController::getInstance().Reset();
     CollectorItemsController::getInstance().Reset();
     Cell::ResetSharedFrameGuards();
+    ObstacleSounds::ResetFrameGuards();
 
     CreateAndSetCurrentLevel();
     currentLevel->set_Builder(this);
@@ -217,6 +222,7 @@ void LevelBuilder::SceneReloadedSetups() {
     ScoreManager::getInstance().SceneReloadedSetups(currentLevel);
     SpecialItem::ResetEffectsInProgress();
     ShuffleManager::getInstance().SceneReloadedSetups();
+    HintManager::getInstance().SceneReloadedSetups(this);
 }
 
 ItemGroupMap LevelBuilder::CreateItemGroups(const LevelMetaData* data) {
@@ -711,6 +717,7 @@ void LevelBuilder::cleanUp() {
     FallManager::cleanUp();
     ScoreManager::cleanUp();
     ShuffleManager::cleanUp();
+    HintManager::cleanUp();
     if (level) level->cleanUp();
     if (ActiveLevel == level.get()) ActiveLevel = nullptr;
 }

@@ -289,10 +289,9 @@ void PlayHost::setMovesLeft(int n) { movesText_->setString("Moves " + std::to_st
 void PlayHost::InitStars(const std::vector<int32_t>& thresholds) { starThresholds_ = thresholds; }
 
 void PlayHost::updateScorebar(int score) {
-    int stars = 0;
-    for (const int32_t threshold : starThresholds_) {
-        if (threshold > 0 && score >= threshold) ++stars;
-    }
+    // Stars once lit stay lit (the score manager keeps them).
+    ScoreManager::getInstance().get_Stars().LightUpTo(ScoreManager::getInstance().get_Stars().BarPercent(score));
+    const int stars = ScoreManager::getInstance().get_StarsEarned();
     scoreText_->setString("Score " + std::to_string(score) + (stars > 0 ? "  " + std::string(static_cast<size_t>(stars), '*') : ""));
 }
 
@@ -347,7 +346,11 @@ void PlayHost::levelComplete() {
     state_ = State::Won;
     scheduleOnce([this](float) {
         showStatus("Level clear!");
-        scheduleOnce([this](float) { levelBonusFinished(); }, kClearLogoSeconds, "levelClearLogo");
+        scheduleOnce(
+            [this](float) {
+                ScoreManager::getInstance().StartMovesLeftBonus(getMovesLeftPos(), [this] { levelBonusFinished(); });
+            },
+            kClearLogoSeconds, "levelClearLogo");
     }, 0.f, "completeDlgDelay");
 }
 

@@ -117,8 +117,8 @@ void EndLevelBonus::LaunchTrail(int k, int n, Cell* target, Vec2 movesLeftPos) {
     trail->runAction(engine::Sequence::create(
         engine::DelayTime::create(kTrailStagger * static_cast<float>(k)),
         engine::Spawn::create(engine::ScaleTo::create(kTrailGrowSeconds, 1.f),
-                              engine::Sequence::create(takeOff, engine::MoveTo::create(flightSeconds, to), land,
-                                                       engine::RemoveSelf::create()))));
+                              engine::Sequence::create(takeOff, engine::MoveTo::create(flightSeconds, to),
+                                                       land, engine::RemoveSelf::create()))));
 }
 
 engine::Ptr<engine::Node> EndLevelBonus::CreateTrail(Vec2 from, Vec2 to) const {
@@ -217,4 +217,6 @@ engine::Node* EndLevelBonus::BoardNode() const {
     return builder ? builder->boardNode.get() : nullptr;
 }
 
-Grid* EndLevelBonus::get_Grid() const { return level->get_Grid(); }
+Grid* EndLevelBonus::get_Grid() const {
+    return level->get_Grid();
+}

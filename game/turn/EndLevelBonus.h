@@ -25,7 +25,7 @@ class Level;
 class EndLevelBonus : public std::enable_shared_from_this<EndLevelBonus> {
 public:
     static constexpr int kPointsPerMove = 2000;
-    static constexpr float kTrailStagger = 0.2f;         // between trail starts
+    static constexpr float kTrailStagger = 0.2f;  // between trail starts
     static constexpr float kTrailGrowSeconds = 0.192f;
     static constexpr float kTrailSecondsPerPoint = 0.075f / 100.f;
     static constexpr float kTrailStartScale = 0.01f;
@@ -33,8 +33,8 @@ public:
     static constexpr const char* kTrailPicture = "particle/trail.png";
     static constexpr float kRocketStartScale = 0.2f;
     static constexpr float kRocketGrowSeconds = 0.15f;
-    static constexpr float kFiringLead = 0.5f;           // after the last trail start
-    static constexpr float kRocketGap = 0.2f;            // between two rockets set off
+    static constexpr float kFiringLead = 0.5f;  // after the last trail start
+    static constexpr float kRocketGap = 0.2f;   // between two rockets set off
     static constexpr int kQuietFramesToFinish = 15;
     static constexpr int kTrailSound = 49;
     static constexpr int kConvertSound = 50;

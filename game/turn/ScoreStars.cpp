@@ -21,7 +21,9 @@ float ScoreStars::Percent(int64_t value) const {
     return static_cast<float>(static_cast<double>(value) * 100.0 / static_cast<double>(thresholds.back()));
 }
 
-float ScoreStars::BarPercent(int score) const { return std::clamp(Percent(score), 0.f, 100.f); }
+float ScoreStars::BarPercent(int score) const {
+    return std::clamp(Percent(score), 0.f, 100.f);
+}
 
 float ScoreStars::SlotFraction(int star) const {
     if (star < 1 || star > kStarCount) return 0.f;
@@ -39,4 +41,6 @@ int ScoreStars::LightUpTo(float percent) {
     return starsLit - before;
 }
 
-int ScoreStars::StarsEarned(int finalScore) const { return std::max(starsLit, StarsForScore(finalScore)); }
+int ScoreStars::StarsEarned(int finalScore) const {
+    return std::max(starsLit, StarsForScore(finalScore));
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Director.h"
+#include "engine/core/DrawContext.h"
 #include "engine/core/SpriteFrameCache.h"
 #include "engine/core/TextureCache.h"
 #include "engine/platform/FileUtils.h"
@@ -76,6 +77,13 @@ protected:
 
     void writeText(const std::string& name, const std::string& text) const {
         writeFile(name, std::vector<uint8_t>(text.begin(), text.end()));
+    }
+
+    // The draw commands of `node` and its children, in drawing order.
+    static engine::DrawList drawn(const engine::Node& node) {
+        engine::DrawList list;
+        engine::collectDrawCommands(node, engine::Affine{}, list);
+        return list;
     }
 
     int logCount(const std::string& line) const {

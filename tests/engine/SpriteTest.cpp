@@ -10,14 +10,7 @@ using enginetest::pngHeader;
 
 namespace {
 
-class SpriteTest : public enginetest::EngineFixture {
-protected:
-    DrawList draw(const Node& n) {
-        DrawList list;
-        collectDrawCommands(n, Affine{}, list);
-        return list;
-    }
-};
+class SpriteTest : public enginetest::EngineFixture {};
 
 // A missing picture must still show where it belongs (named box, 100 x 100)
 // and be reported once, not once per sprite or per frame.
@@ -35,7 +28,7 @@ TEST_F(SpriteTest, MissingPictureIsANamedPlaceholderLoggedOnce) {
 
     b->setContentSize({40, 30});
     b->setPosition(200, 300);
-    const DrawList list = draw(*b);
+    const DrawList list = drawn(*b);
     ASSERT_EQ(list.commands.size(), 1u);
     const DrawCommand& cmd = list.commands[0];
     EXPECT_EQ(cmd.kind, DrawCommand::Kind::Placeholder);
@@ -95,7 +88,7 @@ TEST_F(SpriteTest, DrawsTexturedQuadWithFlipAndBlend) {
     s->setTextureRect(Rect{{10, 20}, {30, 40}});
     s->setAnchorPoint({0, 0});
     s->setBlendMode(BlendMode::Additive);
-    DrawList plain = draw(*s);
+    DrawList plain = drawn(*s);
     ASSERT_EQ(plain.commands.size(), 1u);
     const DrawCommand& cmd = plain.commands[0];
     EXPECT_EQ(cmd.kind, DrawCommand::Kind::TexturedQuad);
@@ -107,13 +100,13 @@ TEST_F(SpriteTest, DrawsTexturedQuadWithFlipAndBlend) {
     EXPECT_EQ(cmd.corners[2], (Vec2{30, 40}));
 
     s->setFlippedX(true);
-    const DrawCommand flipped = draw(*s).commands.at(0);
+    const DrawCommand flipped = drawn(*s).commands.at(0);
     EXPECT_EQ(flipped.corners[0], (Vec2{30, 0}));
     EXPECT_EQ(flipped.corners[1], (Vec2{0, 0}));
     EXPECT_EQ(flipped.corners[3], (Vec2{30, 40}));
     s->setFlippedX(false);
     s->setFlippedY(true);
-    const DrawCommand flippedY = draw(*s).commands.at(0);
+    const DrawCommand flippedY = drawn(*s).commands.at(0);
     EXPECT_EQ(flippedY.corners[0], (Vec2{0, 40}));
     EXPECT_EQ(flippedY.corners[2], (Vec2{30, 0}));
 }

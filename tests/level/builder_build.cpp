@@ -150,6 +150,7 @@ TEST_F(BuilderBuild, FrameAndWallWrapTheItem) {
 // Without container classes a wrapper is not made: the item stays bare
 // rather than the cell losing it.
 TEST_F(BuilderBuild, WrapperWithoutClassLeavesTheItemBare) {
+    builder->get_Factory().Unregister(ItemType::Frame);
     LevelText text;
     text.rows = {"2  1"};
     text.properties[{0, 0}] = R"([{"_key":"frame","_value":"1"}])";

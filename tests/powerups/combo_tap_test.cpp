@@ -102,7 +102,10 @@ TEST_F(ComboFixture, TapsAreTakenAgainExactlyWhenTheComboEnds) {
 TEST_F(ComboFixture, GroupsGoBackToThePool) {
     powerBoard({"G  Bm Bm G"});
     MatchGroup::ClearPool();
-    { MatchGroup::Put(MatchGroup::Get(nullptr)); MatchGroup::Put(MatchGroup::Get(nullptr)); }
+    {
+        MatchGroupPtr first = MatchGroup::Get(nullptr);
+        MatchGroupPtr second = MatchGroup::Get(nullptr);
+    }
     const size_t spare = MatchGroup::PooledItems().size();
     ASSERT_EQ(spare, 2u);
     tap(1, 0);

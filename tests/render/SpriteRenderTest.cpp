@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/core/LayerColor.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/SpriteFrame.h"
@@ -152,9 +150,7 @@ TEST_F(SpriteRenderTest, OrientationOfThePicture) {
 // decode, must both still show a box where the picture should be.
 TEST_F(SpriteRenderTest, PicturesThatCannotBeShownDrawAPlaceholder) {
     // A PNG signature and header with no image data behind it.
-    const uint8_t header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                              0, 0, 0, 50, 0, 0, 0, 50, 8, 6, 0, 0, 0, 0, 0, 0, 0};
-    std::ofstream(dir / "broken.png", std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+    writeFile("broken.png", enginetest::pngHeader(50, 50));
     for (const char* name : {"missing.png", "broken.png"}) {
         SCOPED_TRACE(name);
         scene->removeAllChildren();

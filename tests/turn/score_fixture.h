@@ -105,12 +105,15 @@ protected:
     }
     int trailsOnScreen() const {
         int count = 0;
-        for (const auto& child : layoutRoot->getChildren()) count += child->getLocalZOrder() == EndLevelBonus::kTrailDrawOrder;
+        for (const auto& child : layoutRoot->getChildren())
+            count += child->getLocalZOrder() == EndLevelBonus::kTrailDrawOrder;
         return count;
     }
 
     // A cell's centre in the layout root, where its floating numbers start.
-    engine::Vec2 onScreen(int x, int y) const { return boardNode->convertToWorldSpace(cell(x, y)->GetFrozenPosition()); }
+    engine::Vec2 onScreen(int x, int y) const {
+        return boardNode->convertToWorldSpace(cell(x, y)->GetFrozenPosition());
+    }
 
     int score() const { return ScoreManager::getInstance().get_CurrentScore(); }
     int playedEffect(int effect) const { return played(SoundManager::getEffectFileName(effect)); }
@@ -149,8 +152,12 @@ protected:
 
     engine::Ptr<Item> Make(const std::string& token) {
         ItemFactory& factory = builder->get_Factory();
-        if (token == "H") return factory.Create(ItemDescription(ItemType::Rocket, TiledEditorIds::HorizontalRocket), boardNode.get());
-        if (token == "V") return factory.Create(ItemDescription(ItemType::Rocket, TiledEditorIds::VerticalRocket), boardNode.get());
+        if (token == "H")
+            return factory.Create(ItemDescription(ItemType::Rocket, TiledEditorIds::HorizontalRocket),
+                                  boardNode.get());
+        if (token == "V")
+            return factory.Create(ItemDescription(ItemType::Rocket, TiledEditorIds::VerticalRocket),
+                                  boardNode.get());
         if (token == "Bm") return factory.Create(ItemDescription(ItemType::Bomb), boardNode.get());
         if (token.size() == 2 && token[0] == 'C') {
             auto crate = engine::make<standin::Layered>(token[1] - '0');

@@ -33,22 +33,22 @@ TEST_P(StarThresholds, AreMadeUsable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, StarThresholds,
-    ::testing::Values(ThresholdCase{"Ordered", {1000, 2000, 3000}, {1000, 2000, 3000}},
-                      ThresholdCase{"Missing", {}, {1, 1, 1}},
-                      ThresholdCase{"OnlyOne", {500}, {500, 500, 500}},
-                      ThresholdCase{"Unsorted", {3000, 1000, 2000}, {1000, 2000, 3000}},
-                      ThresholdCase{"AllZero", {0, 0, 0}, {1, 1, 1}},
-                      ThresholdCase{"NegativeFirst", {-5, 200, 400}, {1, 200, 400}},
-                      ThresholdCase{"ExtraEntries", {100, 200, 300, 50}, {100, 200, 300}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, StarThresholds,
+                         ::testing::Values(ThresholdCase{"Ordered", {1000, 2000, 3000}, {1000, 2000, 3000}},
+                                           ThresholdCase{"Missing", {}, {1, 1, 1}},
+                                           ThresholdCase{"OnlyOne", {500}, {500, 500, 500}},
+                                           ThresholdCase{"Unsorted", {3000, 1000, 2000}, {1000, 2000, 3000}},
+                                           ThresholdCase{"AllZero", {0, 0, 0}, {1, 1, 1}},
+                                           ThresholdCase{"NegativeFirst", {-5, 200, 400}, {1, 200, 400}},
+                                           ThresholdCase{
+                                               "ExtraEntries", {100, 200, 300, 50}, {100, 200, 300}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A score earns a star exactly when it reaches the threshold.
 TEST(ScoreStarsEarned, AtEachThreshold) {
     const ScoreStars stars({1000, 2000, 3000});
-    const std::vector<std::pair<int, int>> cases = {{-5, 0},   {0, 0},    {999, 0},  {1000, 1},
-                                                    {1999, 1}, {2000, 2}, {2999, 2}, {3000, 3}, {1000000, 3}};
+    const std::vector<std::pair<int, int>> cases = {{-5, 0},   {0, 0},    {999, 0},  {1000, 1},   {1999, 1},
+                                                    {2000, 2}, {2999, 2}, {3000, 3}, {1000000, 3}};
     for (const auto& [score, expected] : cases) EXPECT_EQ(stars.StarsForScore(score), expected) << score;
     EXPECT_FLOAT_EQ(stars.BarPercent(1500), 50.f);
     EXPECT_FLOAT_EQ(stars.BarPercent(9000), 100.f);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/backend/headless/HeadlessApp.h"
-#include "engine/core/DrawContext.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/BitmapFont.h"
 #include "engine/ui/TextMetrics.h"
@@ -52,12 +51,6 @@ protected:
             events.push_back(name + "." + kWords[static_cast<int>(t)]);
         });
         w.addClickEventListener([this, name](engine::Widget*) { events.push_back(name + ".click"); });
-    }
-
-    static engine::DrawList drawn(const engine::Node& node) {
-        engine::DrawList list;
-        engine::collectDrawCommands(node, engine::Affine{}, list);
-        return list;
     }
 
     // Width and height of a command's quad (axis-aligned quads).

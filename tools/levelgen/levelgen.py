@@ -1,38 +1,73 @@
 #!/usr/bin/env python3
-"""Writes the hand-designed cube levels to assets/res/level/NNNN.
+"""Writes the hand-designed levels to assets/res/level/NNNN.
 
-Boards are drawn as text, top row first, one code per cell:
+Boards are drawn as text, top row first, one code per cell (codes are
+separated by blanks):
   Y R B G P O  a cube of that colour (editor ids 1..6)
   1..9         a group marker: a random item of groupN (editor id 20 + N)
   #            no cell (a hole in the board's shape)
-The output is committed; run `python3 tools/levelgen/levelgen.py` after
-changing a level here, then `plimbo level check assets/res/level`.
+  C1..C4       a crate with that many layers
+  cY1..cO3     a coloured crate: colour letter, then layers 1..3
+  MC           a metal crate
+  BA           a balloon; bY..bO a coloured balloon
+  PI LB HO WM  pinata, light bulb, honey jar, watermelon
+  TW PE GI     tower, penguin, gift
+  BL EG FR     barrel, easter egg, empty cage
+  code^        the item in a cage ("frame" = "1"), e.g. R^ or 1^
+Group items use the same codes. The output is committed; run
+`python3 tools/levelgen/levelgen.py` after changing a level here, then
+`plimbo level check assets/res/level`.
 """
 import json
 import os
 import sys
 
-CUBE_IDS = {"Y": 1, "R": 2, "B": 3, "G": 4, "P": 5, "O": 6}
+COLOURS = "YRBGPO"
+CUBE_IDS = {c: 1 + i for i, c in enumerate(COLOURS)}
 CUBE_GOALS = {"Y": "yellowcubegoal", "R": "redcubegoal", "B": "bluecubegoal",
               "G": "greencubegoal", "P": "purplecubegoal", "O": "orangecubegoal"}
 
+# Coloured crates: one run of three editor ids (layers 1..3) per colour.
+COLOURED_CRATE_RUNS = {"Y": 110, "R": 113, "B": 124, "G": 127, "P": 130, "O": 133}
 
-def cell_id(code):
-    if code == "#":
-        return 0
+OBSTACLE_IDS = {"MC": 92, "BA": 63, "PI": 62, "LB": 64, "HO": 95, "WM": 91,
+                "TW": 48, "PE": 78, "GI": 47, "BL": 79, "EG": 71, "FR": 46}
+OBSTACLE_IDS.update({"C%d" % n: 64 + n for n in range(1, 5)})
+OBSTACLE_IDS.update({"c%s%d" % (c, n): first + n - 1 for c, first in COLOURED_CRATE_RUNS.items() for n in (1, 2, 3)})
+OBSTACLE_IDS.update({"b" + c: 104 + i for i, c in enumerate(COLOURS)})
+
+FRAMED = "^"
+
+
+def editor_id(code):
     if code in CUBE_IDS:
         return CUBE_IDS[code]
+    if code in OBSTACLE_IDS:
+        return OBSTACLE_IDS[code]
     if code.isdigit() and code != "0":
         return 20 + int(code)
     raise ValueError("unknown cell code " + code)
 
 
+def tiled_object(code, ratio=0):
+    framed = code.endswith(FRAMED)
+    if framed:
+        code = code[:-len(FRAMED)]
+    properties = [{"_key": "frame", "_value": "1"}] if framed else []
+    return {"_Id": 0 if code == "#" else editor_id(code), "_Ratio": ratio, "_Properties": properties}
+
+
+def goal_name(key):
+    """A cube colour letter or an obstacle goal ("crate" -> "crategoal")."""
+    return CUBE_GOALS.get(key, key + "goal")
+
+
 def items(weights):
-    """{"R": 3, "B": 1} -> group items with those ratios."""
-    return [{"_Id": CUBE_IDS[c], "_Ratio": r, "_Properties": []} for c, r in weights.items()]
+    """{"R": 3, "BA": 1} -> group items with those ratios."""
+    return [tiled_object(c, r) for c, r in weights.items()]
 
 
-def group(number, weights, ratio=100, drop=True, per_turn=0, interval=0, columns=(), conditions=()):
+def group(number, weights, ratio=100, drop=True, per_turn=0, interval=0, columns=(), conditions=(), barrels=""):
     return {
         "_Name": "group%d" % number,
         "_Ratio": ratio,
@@ -43,7 +78,7 @@ def group(number, weights, ratio=100, drop=True, per_turn=0, interval=0, columns
         "_DropInterval": interval,
         "_DropPosList": list(columns),
         "_UseForDrop": 1 if drop else 0,
-        "_BarrelWeights": "",
+        "_BarrelWeights": barrels,
     }
 
 
@@ -51,14 +86,13 @@ def level(name, moves, board, goals, groups, stars):
     rows = [row.split() for row in board]
     width = len(rows[0])
     assert all(len(r) == width for r in rows), name + ": rows differ in width"
-    cells = [{"_TiledObject": {"_Id": cell_id(c), "_Ratio": 0, "_Properties": []}, "_BubbleCount": 0}
-             for row in rows for c in row]
+    cells = [{"_TiledObject": tiled_object(c), "_BubbleCount": 0} for row in rows for c in row]
     return {
         "_Name": name,
         "_Width": width,
         "_Height": len(rows),
         "_MoveCount": moves,
-        "_GoalList": [{"_Name": CUBE_GOALS[c], "_Count": n} for c, n in goals],
+        "_GoalList": [{"_Name": goal_name(c), "_Count": n} for c, n in goals],
         "_CellList": cells,
         "_GroupList": groups,
         "_Stars": list(stars),
@@ -200,6 +234,204 @@ LEVELS = [
         group(2, {"O": 1, "Y": 1}, ratio=30, per_turn=3),
     ], (2200, 4400, 6600)),
 ]
+
+# Levels 11 on bring in one obstacle family each, with a goal on it, and
+# reuse the families met before. Obstacles that cannot fall sit at the
+# bottom, where they hold nothing up.
+OBSTACLE_LEVELS = [
+    # 11: crates: one layer at the bottom, two layers above them.
+    level("Crate Cellar", 25, [
+        "1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1",
+        "C1 C1 C2 C2 C2 C1 C1",
+        "C1 C1 C1 C1 C1 C1 C1",
+    ], [("crate", 14), ("B", 15)], [group(1, {"R": 1, "B": 1, "Y": 1, "G": 1})], (1, 2, 3)),
+
+    # 12: coloured crates only break to their own colour.
+    level("Painted Boxes", 28, [
+        "#   1   1   1   1   1   1   #",
+        "1   1   1   1   1   1   1   1",
+        "1   1   1   1   1   1   1   1",
+        "1   1   1   1   1   1   1   1",
+        "1   1   1   1   1   1   1   1",
+        "1   1   1   1   1   1   1   1",
+        "cR1 cR1 C1  cB1 cB1 C1  cR1 cR1",
+        "cR2 C1  cB2 cB2 cB2 cB2 C1  cR2",
+    ], [("coloredcrate", 12), ("crate", 4)], [group(1, {"R": 2, "B": 2, "Y": 1, "G": 1})], (1, 2, 3)),
+
+    # 13: metal crates shrug off matches; only power-ups break them, so three
+    # colours make big groups and a rocket pair waits next to them.
+    level("Iron Vault", 26, [
+        "1  1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1  1",
+        "C1 MC C1 C2 C2 C1 MC C1",
+        "C1 C1 MC C1 C1 MC C1 C1",
+    ], [("metalcrate", 4), ("crate", 10)], [group(1, {"R": 1, "B": 1, "G": 1})], (1, 2, 3)),
+
+    # 14: balloons pop to any colour and fall; more drift in with the refill.
+    level("Balloon Tower", 24, [
+        "#  #  1  1  1  #  #",
+        "#  #  1  1  1  #  #",
+        "1  1  1  BA 1  1  1",
+        "1  BA 1  1  1  BA 1",
+        "1  1  1  1  1  1  1",
+        "BA 1  1  BA 1  1  BA",
+        "1  1  1  1  1  1  1",
+        "C1 C1 C1 1  C1 C1 C1",
+    ], [("balloon", 14), ("crate", 6)], [group(1, {"R": 4, "B": 4, "Y": 4, "G": 4, "BA": 1})], (1, 2, 3)),
+
+    # 15: coloured balloons pop only to their own colour.
+    level("Colour Pop", 26, [
+        "1  1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1  1",
+        "1  bR 1  1  1  1  bB 1",
+        "1  1  1  BA 1  1  1  1",
+        "1  1  1  1  1  BA 1  1",
+        "1  bB 1  1  1  1  bR 1",
+        "1  1  1  1  1  1  1  1",
+        "#  1  1  1  1  1  1  #",
+    ], [("coloredballoon", 12), ("balloon", 6)],
+        [group(1, {"R": 4, "B": 4, "Y": 3, "G": 3, "bR": 1, "bB": 1, "BA": 1})], (1, 2, 3)),
+
+    # 16: pinatas fall but only power-ups break them.
+    level("Fiesta", 28, [
+        "1  1  #  1  1  1  #  1  1",
+        "1  1  #  1  1  1  #  1  1",
+        "1  PI #  1  1  1  #  PI 1",
+        "1  1  1  1  PI 1  1  1  1",
+        "1  1  1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1  1  1",
+        "1  1  1  BA 1  BA 1  1  1",
+        "1  1  1  1  1  1  1  1  1",
+    ], [("pinata", 3), ("balloon", 6)], [group(1, {"R": 1, "B": 1, "Y": 1})], (1, 2, 3)),
+
+    # 17: light bulbs take two hits: the first lights them.
+    level("Bright Idea", 26, [
+        "#  1  1  1  1  1  #",
+        "1  1  1  1  1  1  1",
+        "1  LB 1  1  1  LB 1",
+        "1  1  1  LB 1  1  1",
+        "1  1  1  1  1  1  1",
+        "LB 1  bY 1  bY 1  LB",
+        "1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1",
+    ], [("lightbulb", 10), ("coloredballoon", 4)],
+        [group(1, {"R": 4, "B": 4, "Y": 4, "G": 4, "LB": 1})], (1, 2, 3)),
+
+    # 18: a honey jar falls until the first hit opens it; then it stays put.
+    level("Honey Pot", 27, [
+        "1  1  1  1  1  1  1  1",
+        "1  HO 1  1  1  1  HO 1",
+        "1  1  1  1  1  1  1  1",
+        "1  1  1  HO HO 1  1  1",
+        "1  1  1  1  1  1  1  1",
+        "1  LB 1  1  1  1  LB 1",
+        "1  1  1  1  1  1  1  1",
+        "1  1  #  1  1  #  1  1",
+    ], [("honey", 8), ("lightbulb", 4)], [group(1, {"R": 4, "B": 4, "Y": 4, "P": 4, "HO": 1})], (1, 2, 3)),
+
+    # 19: watermelons lose a slice per hit, three in all.
+    level("Melon Patch", 28, [
+        "1  1  1  #  1  1  1",
+        "1  1  1  #  1  1  1",
+        "1  WM 1  1  1  WM 1",
+        "1  1  1  1  1  1  1",
+        "1  1  1  WM 1  1  1",
+        "1  1  1  1  1  1  1",
+        "HO 1  1  1  1  1  HO",
+        "1  1  1  1  1  1  1",
+    ], [("watermelon", 6), ("G", 20), ("honey", 2)],
+        [group(1, {"R": 4, "G": 5, "Y": 4, "B": 4, "WM": 1})], (1, 2, 3)),
+
+    # 20: towers stand four hits and never fall.
+    level("Towers", 28, [
+        "1  1  1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1  1  1",
+        "1  1  WM 1  1  1  WM 1  1",
+        "1  1  1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1  1  1",
+        "TW 1  1  TW 1  TW 1  1  TW",
+        "TW C1 C1 1  1  1  C1 C1 TW",
+    ], [("hanoi", 6), ("watermelon", 2), ("crate", 4)], [group(1, {"R": 1, "B": 1, "Y": 1, "G": 1})], (1, 2, 3)),
+
+    # 21: penguins frozen in ice: four hits free them.
+    level("Ice Floe", 28, [
+        "#  1  1  1  1  1  #",
+        "#  1  1  1  1  1  #",
+        "1  1  PE 1  PE 1  1",
+        "1  1  1  1  1  1  1",
+        "1  PE 1  1  1  PE 1",
+        "1  1  1  1  1  1  1",
+        "1  1  1  PE 1  1  1",
+        "C2 1  1  1  1  1  C2",
+        "C2 C1 1  1  1  C1 C2",
+    ], [("penguin", 5), ("crate", 6)], [group(1, {"R": 1, "B": 1, "Y": 1, "G": 1})], (1, 2, 3)),
+
+    # 22: gift boxes sit still until a hit turns them into falling snow globes.
+    level("Gift Wrap", 28, [
+        "1  1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1  1",
+        "1  BA 1  1  1  1  BA 1",
+        "1  1  1  1  1  1  1  1",
+        "1  1  1  BA BA 1  1  1",
+        "GI 1  GI 1  1  GI 1  GI",
+        "GI GI 1  GI GI 1  GI GI",
+    ], [("gift", 8), ("balloon", 8)], [group(1, {"R": 4, "B": 4, "P": 4, "O": 4, "BA": 1})], (1, 2, 3)),
+
+    # 23: barrels (group3 markers) take three hits and leave a power-up.
+    level("Barrel Roll", 27, [
+        "1  1  1  1  1  1  1  1",
+        "1  1  1  1  1  1  1  1",
+        "1  3  1  1  1  1  3  1",
+        "1  1  1  1  1  1  1  1",
+        "1  1  1  3  3  1  1  1",
+        "1  1  1  1  1  1  1  1",
+        "3  1  1  1  1  1  1  3",
+        "C1 C1 GI C1 C1 GI C1 C1",
+    ], [("crate", 6), ("gift", 2), ("R", 20)], [
+        group(1, {"R": 1, "B": 1, "Y": 1, "G": 1}),
+        group(3, {"BL": 1}, drop=False, barrels="r:3,b:2,d:1"),
+    ], (1, 2, 3)),
+
+    # 24: an easter egg takes the colour of the first match next to it, then
+    # breaks only to that colour.
+    level("Egg Hunt", 28, [
+        "1  1  1  #  1  1  1",
+        "1  1  1  1  1  1  1",
+        "1  EG 1  1  1  EG 1",
+        "1  1  1  EG 1  1  1",
+        "1  1  1  1  1  1  1",
+        "EG 1  1  1  1  1  EG",
+        "1  1  1  PE 1  1  1",
+        "1  1  1  1  1  1  1",
+    ], [("easteregg", 8), ("penguin", 1)], [group(1, {"R": 4, "B": 4, "Y": 4, "G": 4, "EG": 1})], (1, 2, 3)),
+
+    # 25: cages: one hit of any colour frees what is inside.
+    level("Locked In", 28, [
+        "1   1   1   1   1   1   1   1",
+        "1   1   1   1   1   1   1   1",
+        "1   1   1   1   1   1   1   1",
+        "1   1   1   1   1   1   1   1",
+        "1   1   1   1   1   1   1   1",
+        "1^  1   1   1^  1^  1   1   1^",
+        "1^  1^  EG^ 1   1   EG^ 1^  1^",
+        "cR1^ 1^ 1^  C1^ C1^ 1^  1^  cB1^",
+    ], [("frame", 14), ("coloredcrate", 2), ("easteregg", 2)],
+        [group(1, {"R": 1, "B": 1, "Y": 1, "G": 1})], (1, 2, 3)),
+]
+
+LEVELS += OBSTACLE_LEVELS
 
 
 def main():

@@ -1,0 +1,5 @@
+#include "game/turn/SlowCheckTime.h"
+
+#include "game/board/Ext.h"
+
+bool SlowCheckTime::ShouldPass() { return ShouldPass(Ext_getCurrentFrame()); }
