@@ -81,7 +81,7 @@ void DiscoBallAndRocketItem::OnRayReached(Cell* cell, Item* item, engine::Finite
 void DiscoBallAndRocketItem::ReplaceTarget(Cell* cell, Item* target) {
     // The board kept moving during the ray's flight: act only on the item
     // the ray was aimed at, still in its cell and still of the colour.
-    if (!cell || !cell->get_HasItem()) return; target = cell->get_CurrentItem();
+    if (!cell || cell->get_CurrentItem() != target || target->get_Removed() || target->GetMatchType() != colour) return;
     engine::Ptr<SpecialItem> replacement = CreateSpecialItem(cell->grid, cell);
     if (!replacement) return;
     engine::Ptr<Item> old(target);

@@ -239,32 +239,32 @@ LEVELS = [
 # reuse the families met before. Obstacles that cannot fall sit at the
 # bottom, where they hold nothing up.
 OBSTACLE_LEVELS = [
-    # 11: crates: one layer at the bottom, two layers above them.
-    level("Crate Cellar", 25, [
+    # 11: crates: a floor of one-layer crates with two-layer ones above.
+    level("Crate Cellar", 28, [
         "1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1",
-        "C1 C1 C2 C2 C2 C1 C1",
+        "1  1  C2 C2 C2 1  1",
         "C1 C1 C1 C1 C1 C1 C1",
-    ], [("crate", 14), ("B", 15)], [group(1, {"R": 1, "B": 1, "Y": 1, "G": 1})], (1, 2, 3)),
+    ], [("crate", 10), ("B", 15)], [group(1, {"R": 1, "B": 1, "Y": 1, "G": 1})], (1, 2, 3)),
 
     # 12: coloured crates only break to their own colour.
-    level("Painted Boxes", 28, [
+    level("Painted Boxes", 30, [
         "#   1   1   1   1   1   1   #",
         "1   1   1   1   1   1   1   1",
         "1   1   1   1   1   1   1   1",
         "1   1   1   1   1   1   1   1",
         "1   1   1   1   1   1   1   1",
         "1   1   1   1   1   1   1   1",
-        "cR1 cR1 C1  cB1 cB1 C1  cR1 cR1",
-        "cR2 C1  cB2 cB2 cB2 cB2 C1  cR2",
-    ], [("coloredcrate", 12), ("crate", 4)], [group(1, {"R": 2, "B": 2, "Y": 1, "G": 1})], (1, 2, 3)),
+        "1   cR1 1   cB1 cB1 1   cR1 1",
+        "cR1 C1  cB2 cB1 cB1 cB2 C1  cR1",
+    ], [("coloredcrate", 10), ("crate", 2)], [group(1, {"R": 2, "B": 2, "Y": 1, "G": 1})], (1, 2, 3)),
 
     # 13: metal crates shrug off matches; only power-ups break them, so three
-    # colours make big groups and a rocket pair waits next to them.
+    # colours make big groups.
     level("Iron Vault", 26, [
         "1  1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1  1",
@@ -277,7 +277,7 @@ OBSTACLE_LEVELS = [
     ], [("metalcrate", 4), ("crate", 10)], [group(1, {"R": 1, "B": 1, "G": 1})], (1, 2, 3)),
 
     # 14: balloons pop to any colour and fall; more drift in with the refill.
-    level("Balloon Tower", 24, [
+    level("Balloon Tower", 30, [
         "#  #  1  1  1  #  #",
         "#  #  1  1  1  #  #",
         "1  1  1  BA 1  1  1",
@@ -286,10 +286,10 @@ OBSTACLE_LEVELS = [
         "BA 1  1  BA 1  1  BA",
         "1  1  1  1  1  1  1",
         "C1 C1 C1 1  C1 C1 C1",
-    ], [("balloon", 14), ("crate", 6)], [group(1, {"R": 4, "B": 4, "Y": 4, "G": 4, "BA": 1})], (1, 2, 3)),
+    ], [("balloon", 12), ("crate", 6)], [group(1, {"R": 4, "B": 4, "Y": 4, "G": 4, "BA": 1})], (1, 2, 3)),
 
     # 15: coloured balloons pop only to their own colour.
-    level("Colour Pop", 26, [
+    level("Colour Pop", 30, [
         "1  1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1  1",
         "1  bR 1  1  1  1  bB 1",
@@ -298,7 +298,7 @@ OBSTACLE_LEVELS = [
         "1  bB 1  1  1  1  bR 1",
         "1  1  1  1  1  1  1  1",
         "#  1  1  1  1  1  1  #",
-    ], [("coloredballoon", 12), ("balloon", 6)],
+    ], [("coloredballoon", 10), ("balloon", 5)],
         [group(1, {"R": 4, "B": 4, "Y": 3, "G": 3, "bR": 1, "bB": 1, "BA": 1})], (1, 2, 3)),
 
     # 16: pinatas fall but only power-ups break them.
@@ -311,10 +311,10 @@ OBSTACLE_LEVELS = [
         "1  1  1  1  1  1  1  1  1",
         "1  1  1  BA 1  BA 1  1  1",
         "1  1  1  1  1  1  1  1  1",
-    ], [("pinata", 3), ("balloon", 6)], [group(1, {"R": 1, "B": 1, "Y": 1})], (1, 2, 3)),
+    ], [("pinata", 3), ("balloon", 6)], [group(1, {"R": 6, "B": 6, "Y": 6, "BA": 1})], (1, 2, 3)),
 
     # 17: light bulbs take two hits: the first lights them.
-    level("Bright Idea", 26, [
+    level("Bright Idea", 28, [
         "#  1  1  1  1  1  #",
         "1  1  1  1  1  1  1",
         "1  LB 1  1  1  LB 1",
@@ -323,11 +323,11 @@ OBSTACLE_LEVELS = [
         "LB 1  bY 1  bY 1  LB",
         "1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1",
-    ], [("lightbulb", 10), ("coloredballoon", 4)],
-        [group(1, {"R": 4, "B": 4, "Y": 4, "G": 4, "LB": 1})], (1, 2, 3)),
+    ], [("lightbulb", 8), ("coloredballoon", 4)],
+        [group(1, {"R": 4, "B": 4, "Y": 4, "G": 4, "LB": 1, "bY": 1})], (1, 2, 3)),
 
     # 18: a honey jar falls until the first hit opens it; then it stays put.
-    level("Honey Pot", 27, [
+    level("Honey Pot", 28, [
         "1  1  1  1  1  1  1  1",
         "1  HO 1  1  1  1  HO 1",
         "1  1  1  1  1  1  1  1",
@@ -336,10 +336,11 @@ OBSTACLE_LEVELS = [
         "1  LB 1  1  1  1  LB 1",
         "1  1  1  1  1  1  1  1",
         "1  1  #  1  1  #  1  1",
-    ], [("honey", 8), ("lightbulb", 4)], [group(1, {"R": 4, "B": 4, "Y": 4, "P": 4, "HO": 1})], (1, 2, 3)),
+    ], [("honey", 8), ("lightbulb", 4)],
+        [group(1, {"R": 4, "B": 4, "Y": 4, "P": 4, "HO": 1, "LB": 1})], (1, 2, 3)),
 
     # 19: watermelons lose a slice per hit, three in all.
-    level("Melon Patch", 28, [
+    level("Melon Patch", 30, [
         "1  1  1  #  1  1  1",
         "1  1  1  #  1  1  1",
         "1  WM 1  1  1  WM 1",
@@ -348,11 +349,11 @@ OBSTACLE_LEVELS = [
         "1  1  1  1  1  1  1",
         "HO 1  1  1  1  1  HO",
         "1  1  1  1  1  1  1",
-    ], [("watermelon", 6), ("G", 20), ("honey", 2)],
+    ], [("watermelon", 5), ("G", 20), ("honey", 2)],
         [group(1, {"R": 4, "G": 5, "Y": 4, "B": 4, "WM": 1})], (1, 2, 3)),
 
     # 20: towers stand four hits and never fall.
-    level("Towers", 28, [
+    level("Towers", 30, [
         "1  1  1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1  1  1",
@@ -360,12 +361,12 @@ OBSTACLE_LEVELS = [
         "1  1  WM 1  1  1  WM 1  1",
         "1  1  1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1  1  1",
-        "TW 1  1  TW 1  TW 1  1  TW",
-        "TW C1 C1 1  1  1  C1 C1 TW",
-    ], [("hanoi", 6), ("watermelon", 2), ("crate", 4)], [group(1, {"R": 1, "B": 1, "Y": 1, "G": 1})], (1, 2, 3)),
+        "1  1  TW 1  1  1  TW 1  1",
+        "C1 C1 1  1  TW 1  1  C1 C1",
+    ], [("hanoi", 3), ("watermelon", 2), ("crate", 4)], [group(1, {"R": 1, "B": 1, "Y": 1, "G": 1})], (1, 2, 3)),
 
     # 21: penguins frozen in ice: four hits free them.
-    level("Ice Floe", 28, [
+    level("Ice Floe", 30, [
         "#  1  1  1  1  1  #",
         "#  1  1  1  1  1  #",
         "1  1  PE 1  PE 1  1",
@@ -373,12 +374,12 @@ OBSTACLE_LEVELS = [
         "1  PE 1  1  1  PE 1",
         "1  1  1  1  1  1  1",
         "1  1  1  PE 1  1  1",
-        "C2 1  1  1  1  1  C2",
-        "C2 C1 1  1  1  C1 C2",
-    ], [("penguin", 5), ("crate", 6)], [group(1, {"R": 1, "B": 1, "Y": 1, "G": 1})], (1, 2, 3)),
+        "1  1  1  1  1  1  1",
+        "C1 C1 1  1  1  C1 C1",
+    ], [("penguin", 5), ("crate", 4)], [group(1, {"R": 1, "B": 1, "Y": 1, "G": 1})], (1, 2, 3)),
 
     # 22: gift boxes sit still until a hit turns them into falling snow globes.
-    level("Gift Wrap", 28, [
+    level("Gift Wrap", 32, [
         "1  1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1  1",
@@ -386,11 +387,11 @@ OBSTACLE_LEVELS = [
         "1  1  1  1  1  1  1  1",
         "1  1  1  BA BA 1  1  1",
         "GI 1  GI 1  1  GI 1  GI",
-        "GI GI 1  GI GI 1  GI GI",
+        "1  GI 1  GI GI 1  GI 1",
     ], [("gift", 8), ("balloon", 8)], [group(1, {"R": 4, "B": 4, "P": 4, "O": 4, "BA": 1})], (1, 2, 3)),
 
     # 23: barrels (group3 markers) take three hits and leave a power-up.
-    level("Barrel Roll", 27, [
+    level("Barrel Roll", 30, [
         "1  1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1  1",
         "1  3  1  1  1  1  3  1",
@@ -406,7 +407,7 @@ OBSTACLE_LEVELS = [
 
     # 24: an easter egg takes the colour of the first match next to it, then
     # breaks only to that colour.
-    level("Egg Hunt", 28, [
+    level("Egg Hunt", 30, [
         "1  1  1  #  1  1  1",
         "1  1  1  1  1  1  1",
         "1  EG 1  1  1  EG 1",
@@ -415,19 +416,19 @@ OBSTACLE_LEVELS = [
         "EG 1  1  1  1  1  EG",
         "1  1  1  PE 1  1  1",
         "1  1  1  1  1  1  1",
-    ], [("easteregg", 8), ("penguin", 1)], [group(1, {"R": 4, "B": 4, "Y": 4, "G": 4, "EG": 1})], (1, 2, 3)),
+    ], [("easteregg", 6), ("penguin", 1)], [group(1, {"R": 4, "B": 4, "Y": 4, "G": 4, "EG": 1})], (1, 2, 3)),
 
     # 25: cages: one hit of any colour frees what is inside.
-    level("Locked In", 28, [
+    level("Locked In", 30, [
         "1   1   1   1   1   1   1   1",
         "1   1   1   1   1   1   1   1",
         "1   1   1   1   1   1   1   1",
         "1   1   1   1   1   1   1   1",
         "1   1   1   1   1   1   1   1",
         "1^  1   1   1^  1^  1   1   1^",
-        "1^  1^  EG^ 1   1   EG^ 1^  1^",
-        "cR1^ 1^ 1^  C1^ C1^ 1^  1^  cB1^",
-    ], [("frame", 14), ("coloredcrate", 2), ("easteregg", 2)],
+        "1   1^  EG^ 1   1   EG^ 1^  1",
+        "1^  1^  1^  C1^ C1^ 1^  1^  1^",
+    ], [("frame", 14), ("crate", 2), ("easteregg", 2)],
         [group(1, {"R": 1, "B": 1, "Y": 1, "G": 1})], (1, 2, 3)),
 ]
 
