@@ -26,6 +26,10 @@ void ImageLibrary::cleanup() {
 
 void ImageLibrary::init() {
     if (IsInitialised()) return;
+    for (const char* piece : {"elb", "b", "erb", "l", "cell", "r", "elt", "t", "ert", "xdiag2", "xdiag", "xlb", "xrb",
+                              "xlt", "xrt"}) {
+        borderSprites.push_back(engine::Sprite::create(std::string("image/play/border/bdr") + piece + ".png"));
+    }
     for (int colour = 1; colour <= 6; ++colour) {
         solidColorSprites.push_back(
             engine::Sprite::createWithSpriteFrameName("image/play/solidcolor" + std::to_string(colour) + ".png"));

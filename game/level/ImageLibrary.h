@@ -27,6 +27,8 @@ public:
     // Cube picture of a colour index 0..5; none outside.
     engine::Sprite* GetSolidColorSprite(int colour) const;
 
+    // The 15 board border pieces; the board border gives each index its meaning.
+    std::vector<engine::Ptr<engine::Sprite>> borderSprites;
     std::vector<engine::Ptr<engine::Sprite>> solidColorSprites;  // by colour
     engine::Ptr<engine::Sprite> boxGlowSprite;
     engine::Ptr<engine::Sprite> bubbleSprite;

@@ -22,6 +22,7 @@
 #include "game/board/TapListener.h"
 #include "game/board/TiledEditorId.h"
 #include "game/level/Goal.h"
+#include "game/level/ImageLibrary.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataMetaSerializer.h"
 #include "game/level/LevelProblemList.h"
@@ -29,6 +30,7 @@
 #include "game/obstacles/BubbleController.h"
 #include "game/obstacles/CanCastShadowComponent.h"
 #include "game/obstacles/CollectorItemsController.h"
+#include "game/play/BorderBuilder.h"
 #include "game/play/ILevelScreen.h"
 #include "game/powerups/DiscoBallItem.h"
 #include "game/turn/HintManager.h"
@@ -363,8 +365,9 @@ std::unique_ptr<Grid> LevelBuilder::BuildGrid(int width, int height, ItemGroupMa
         UpdateItemFromMetaData(cell, {entry->tiledObject.id, NoGroupId}, groups,
                                ItemProperties::Parse(entry->tiledObject.properties));
     }
-    // The bubble and item-generator services and the border take the grid
-    // here once they exist.
+    // The bubble and item-generator services take the grid here once they
+    // exist.
+    BorderBuilder(built_.get(), ImageLibrary::getInstance().borderSprites).Build();
 
     // Centre the board on its layout position.
     boardNode->setScale(kBoardScale);

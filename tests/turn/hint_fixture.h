@@ -42,10 +42,11 @@ protected:
     }
 
     // The board, the hint manager set up for its level, and the level's
-    // frame step from the next frame on.
+    // frame step from the next frame on. Falls stay off (the fall manager
+    // has no level) unless falling() is called, so a cleared cell stays
+    // empty.
     void hintBoard(const std::vector<std::string>& lines) {
         powerBoard(lines);
-        FallManager::getInstance().SceneReloadedSetups();
         ShuffleManager::getInstance().SceneReloadedSetups();
         hints().SceneReloadedSetups(builder.get());
         updaterNode->schedule(
@@ -56,8 +57,8 @@ protected:
             "onframe");
     }
 
-    // Steps until the frame after the next one the hints scan in, so one
-    // scan has surely run whatever the frame number.
+    // One frame, or two when the first is one the hints sit out, so that
+    // exactly one new scan has run whatever the frame number.
     void nextScan() {
         step();
         if (SlowCheckTime::ShouldPass(Ext_getCurrentFrame())) step();
@@ -81,7 +82,8 @@ protected:
         if (name == HintManager::MarkPictureName(c->colour, ItemType::Rocket)) return letter + "r";
         if (name == HintManager::MarkPictureName(c->colour, ItemType::Bomb)) return letter + "b";
         if (name == HintManager::MarkPictureName(c->colour, ItemType::DiscoBall)) return letter + "d";
-        if (name == ImageLibrary::getInstance().GetSolidColorSprite(MatchTypeIndex(c->colour))->getPictureName())
+        if (name ==
+            ImageLibrary::getInstance().GetSolidColorSprite(MatchTypeIndex(c->colour))->getPictureName())
             return letter;
         return "<" + name + ">";
     }

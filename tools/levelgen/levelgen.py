@@ -33,7 +33,8 @@ COLOURED_CRATE_RUNS = {"Y": 110, "R": 113, "B": 124, "G": 127, "P": 130, "O": 13
 OBSTACLE_IDS = {"MC": 92, "BA": 63, "PI": 62, "LB": 64, "HO": 95, "WM": 91,
                 "TW": 48, "PE": 78, "GI": 47, "BL": 79, "EG": 71, "FR": 46}
 OBSTACLE_IDS.update({"C%d" % n: 64 + n for n in range(1, 5)})
-OBSTACLE_IDS.update({"c%s%d" % (c, n): first + n - 1 for c, first in COLOURED_CRATE_RUNS.items() for n in (1, 2, 3)})
+OBSTACLE_IDS.update({"c%s%d" % (c, n): first + n - 1
+                     for c, first in COLOURED_CRATE_RUNS.items() for n in (1, 2, 3)})
 OBSTACLE_IDS.update({"b" + c: 104 + i for i, c in enumerate(COLOURS)})
 
 FRAMED = "^"
@@ -67,7 +68,8 @@ def items(weights):
     return [tiled_object(c, r) for c, r in weights.items()]
 
 
-def group(number, weights, ratio=100, drop=True, per_turn=0, interval=0, columns=(), conditions=(), barrels=""):
+def group(number, weights, ratio=100, drop=True, per_turn=0, interval=0, columns=(), conditions=(),
+          barrels=""):
     return {
         "_Name": "group%d" % number,
         "_Ratio": ratio,
@@ -239,20 +241,20 @@ LEVELS = [
 # reuse the families met before. Obstacles that cannot fall sit at the
 # bottom, where they hold nothing up.
 OBSTACLE_LEVELS = [
-    # 11: crates: a floor of one-layer crates with two-layer ones above.
-    level("Crate Cellar", 28, [
+    # 11: crates: a floor of crates, two layers in the middle, three colours.
+    level("Crate Cellar", 18, [
         "1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1",
-        "1  1  C2 C2 C2 1  1",
-        "C1 C1 C1 C1 C1 C1 C1",
-    ], [("crate", 10), ("B", 15)], [group(1, {"R": 1, "B": 1, "Y": 1, "G": 1})], (1, 2, 3)),
+        "1  1  1  1  1  1  1",
+        "C1 C1 C2 C2 C2 C1 C1",
+    ], [("crate", 7), ("B", 20)], [group(1, {"R": 1, "B": 1, "Y": 1})], (7400, 14800, 22200)),
 
     # 12: coloured crates only break to their own colour.
-    level("Painted Boxes", 30, [
+    level("Painted Boxes", 32, [
         "#   1   1   1   1   1   1   #",
         "1   1   1   1   1   1   1   1",
         "1   1   1   1   1   1   1   1",
@@ -260,12 +262,13 @@ OBSTACLE_LEVELS = [
         "1   1   1   1   1   1   1   1",
         "1   1   1   1   1   1   1   1",
         "1   cR1 1   cB1 cB1 1   cR1 1",
-        "cR1 C1  cB2 cB1 cB1 cB2 C1  cR1",
-    ], [("coloredcrate", 10), ("crate", 2)], [group(1, {"R": 2, "B": 2, "Y": 1, "G": 1})], (1, 2, 3)),
+        "cR1 C1  cB1 cB1 cB1 cB1 C1  cR1",
+    ], [("coloredcrate", 10), ("crate", 2)],
+        [group(1, {"R": 3, "B": 3, "Y": 1, "G": 1})], (10300, 20600, 30900)),
 
     # 13: metal crates shrug off matches; only power-ups break them, so three
     # colours make big groups.
-    level("Iron Vault", 26, [
+    level("Iron Vault", 24, [
         "1  1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1  1",
@@ -274,7 +277,7 @@ OBSTACLE_LEVELS = [
         "1  1  1  1  1  1  1  1",
         "C1 MC C1 C2 C2 C1 MC C1",
         "C1 C1 MC C1 C1 MC C1 C1",
-    ], [("metalcrate", 4), ("crate", 10)], [group(1, {"R": 1, "B": 1, "G": 1})], (1, 2, 3)),
+    ], [("metalcrate", 4), ("crate", 10)], [group(1, {"R": 1, "B": 1, "G": 1})], (12500, 25000, 37500)),
 
     # 14: balloons pop to any colour and fall; more drift in with the refill.
     level("Balloon Tower", 30, [
@@ -286,10 +289,11 @@ OBSTACLE_LEVELS = [
         "BA 1  1  BA 1  1  BA",
         "1  1  1  1  1  1  1",
         "C1 C1 C1 1  C1 C1 C1",
-    ], [("balloon", 12), ("crate", 6)], [group(1, {"R": 4, "B": 4, "Y": 4, "G": 4, "BA": 1})], (1, 2, 3)),
+    ], [("balloon", 10), ("crate", 6)],
+        [group(1, {"R": 5, "B": 5, "Y": 5, "G": 2, "BA": 1})], (6200, 12400, 18500)),
 
     # 15: coloured balloons pop only to their own colour.
-    level("Colour Pop", 30, [
+    level("Colour Pop", 32, [
         "1  1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1  1",
         "1  bR 1  1  1  1  bB 1",
@@ -298,11 +302,11 @@ OBSTACLE_LEVELS = [
         "1  bB 1  1  1  1  bR 1",
         "1  1  1  1  1  1  1  1",
         "#  1  1  1  1  1  1  #",
-    ], [("coloredballoon", 10), ("balloon", 5)],
-        [group(1, {"R": 4, "B": 4, "Y": 3, "G": 3, "bR": 1, "bB": 1, "BA": 1})], (1, 2, 3)),
+    ], [("coloredballoon", 8), ("balloon", 5)],
+        [group(1, {"R": 5, "B": 5, "Y": 3, "G": 2, "bR": 1, "bB": 1, "BA": 1})], (6100, 12200, 18300)),
 
     # 16: pinatas fall but only power-ups break them.
-    level("Fiesta", 28, [
+    level("Fiesta", 26, [
         "1  1  #  1  1  1  #  1  1",
         "1  1  #  1  1  1  #  1  1",
         "1  PI #  1  1  1  #  PI 1",
@@ -311,10 +315,10 @@ OBSTACLE_LEVELS = [
         "1  1  1  1  1  1  1  1  1",
         "1  1  1  BA 1  BA 1  1  1",
         "1  1  1  1  1  1  1  1  1",
-    ], [("pinata", 3), ("balloon", 6)], [group(1, {"R": 6, "B": 6, "Y": 6, "BA": 1})], (1, 2, 3)),
+    ], [("pinata", 3), ("balloon", 6)], [group(1, {"R": 6, "B": 6, "Y": 6, "BA": 1})], (8900, 17700, 26600)),
 
     # 17: light bulbs take two hits: the first lights them.
-    level("Bright Idea", 28, [
+    level("Bright Idea", 32, [
         "#  1  1  1  1  1  #",
         "1  1  1  1  1  1  1",
         "1  LB 1  1  1  LB 1",
@@ -323,11 +327,11 @@ OBSTACLE_LEVELS = [
         "LB 1  bY 1  bY 1  LB",
         "1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1",
-    ], [("lightbulb", 8), ("coloredballoon", 4)],
-        [group(1, {"R": 4, "B": 4, "Y": 4, "G": 4, "LB": 1, "bY": 1})], (1, 2, 3)),
+    ], [("lightbulb", 6), ("coloredballoon", 4)],
+        [group(1, {"R": 4, "B": 4, "Y": 5, "G": 2, "LB": 1, "bY": 1})], (5300, 10600, 15900)),
 
     # 18: a honey jar falls until the first hit opens it; then it stays put.
-    level("Honey Pot", 28, [
+    level("Honey Pot", 32, [
         "1  1  1  1  1  1  1  1",
         "1  HO 1  1  1  1  HO 1",
         "1  1  1  1  1  1  1  1",
@@ -336,11 +340,11 @@ OBSTACLE_LEVELS = [
         "1  LB 1  1  1  1  LB 1",
         "1  1  1  1  1  1  1  1",
         "1  1  #  1  1  #  1  1",
-    ], [("honey", 8), ("lightbulb", 4)],
-        [group(1, {"R": 4, "B": 4, "Y": 4, "P": 4, "HO": 1, "LB": 1})], (1, 2, 3)),
+    ], [("honey", 6), ("lightbulb", 4)],
+        [group(1, {"R": 5, "B": 5, "Y": 4, "P": 2, "HO": 1, "LB": 1})], (5300, 10500, 15800)),
 
     # 19: watermelons lose a slice per hit, three in all.
-    level("Melon Patch", 30, [
+    level("Melon Patch", 32, [
         "1  1  1  #  1  1  1",
         "1  1  1  #  1  1  1",
         "1  WM 1  1  1  WM 1",
@@ -349,11 +353,11 @@ OBSTACLE_LEVELS = [
         "1  1  1  1  1  1  1",
         "HO 1  1  1  1  1  HO",
         "1  1  1  1  1  1  1",
-    ], [("watermelon", 5), ("G", 20), ("honey", 2)],
-        [group(1, {"R": 4, "G": 5, "Y": 4, "B": 4, "WM": 1})], (1, 2, 3)),
+    ], [("watermelon", 4), ("G", 20), ("honey", 2)],
+        [group(1, {"R": 4, "G": 6, "Y": 4, "B": 2, "WM": 1})], (4500, 9100, 13600)),
 
     # 20: towers stand four hits and never fall.
-    level("Towers", 30, [
+    level("Towers", 34, [
         "1  1  1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1  1  1",
@@ -362,11 +366,12 @@ OBSTACLE_LEVELS = [
         "1  1  1  1  1  1  1  1  1",
         "1  1  1  1  1  1  1  1  1",
         "1  1  TW 1  1  1  TW 1  1",
-        "C1 C1 1  1  TW 1  1  C1 C1",
-    ], [("hanoi", 3), ("watermelon", 2), ("crate", 4)], [group(1, {"R": 1, "B": 1, "Y": 1, "G": 1})], (1, 2, 3)),
+        "1  1  C1 1  1  1  C1 1  1",
+    ], [("hanoi", 2), ("watermelon", 2), ("crate", 2)],
+        [group(1, {"R": 3, "B": 3, "Y": 3, "G": 1})], (9400, 18900, 28300)),
 
     # 21: penguins frozen in ice: four hits free them.
-    level("Ice Floe", 30, [
+    level("Ice Floe", 34, [
         "#  1  1  1  1  1  #",
         "#  1  1  1  1  1  #",
         "1  1  PE 1  PE 1  1",
@@ -375,8 +380,8 @@ OBSTACLE_LEVELS = [
         "1  1  1  1  1  1  1",
         "1  1  1  PE 1  1  1",
         "1  1  1  1  1  1  1",
-        "C1 C1 1  1  1  C1 C1",
-    ], [("penguin", 5), ("crate", 4)], [group(1, {"R": 1, "B": 1, "Y": 1, "G": 1})], (1, 2, 3)),
+        "1  C1 C1 1  C1 C1 1",
+    ], [("penguin", 4), ("crate", 4)], [group(1, {"R": 3, "B": 3, "Y": 3, "G": 1})], (6500, 13000, 19500)),
 
     # 22: gift boxes sit still until a hit turns them into falling snow globes.
     level("Gift Wrap", 32, [
@@ -387,8 +392,9 @@ OBSTACLE_LEVELS = [
         "1  1  1  1  1  1  1  1",
         "1  1  1  BA BA 1  1  1",
         "GI 1  GI 1  1  GI 1  GI",
-        "1  GI 1  GI GI 1  GI 1",
-    ], [("gift", 8), ("balloon", 8)], [group(1, {"R": 4, "B": 4, "P": 4, "O": 4, "BA": 1})], (1, 2, 3)),
+        "1  1  1  GI GI 1  1  1",
+    ], [("gift", 6), ("balloon", 8)],
+        [group(1, {"R": 6, "B": 6, "P": 6, "O": 1, "BA": 1})], (11000, 22100, 33100)),
 
     # 23: barrels (group3 markers) take three hits and leave a power-up.
     level("Barrel Roll", 30, [
@@ -399,15 +405,15 @@ OBSTACLE_LEVELS = [
         "1  1  1  3  3  1  1  1",
         "1  1  1  1  1  1  1  1",
         "3  1  1  1  1  1  1  3",
-        "C1 C1 GI C1 C1 GI C1 C1",
-    ], [("crate", 6), ("gift", 2), ("R", 20)], [
-        group(1, {"R": 1, "B": 1, "Y": 1, "G": 1}),
+        "1  C1 GI C1 C1 GI C1 1",
+    ], [("crate", 4), ("gift", 2), ("R", 20)], [
+        group(1, {"R": 3, "B": 3, "Y": 3, "G": 1}),
         group(3, {"BL": 1}, drop=False, barrels="r:3,b:2,d:1"),
-    ], (1, 2, 3)),
+    ], (6900, 13800, 20700)),
 
     # 24: an easter egg takes the colour of the first match next to it, then
     # breaks only to that colour.
-    level("Egg Hunt", 30, [
+    level("Egg Hunt", 32, [
         "1  1  1  #  1  1  1",
         "1  1  1  1  1  1  1",
         "1  EG 1  1  1  EG 1",
@@ -416,20 +422,35 @@ OBSTACLE_LEVELS = [
         "EG 1  1  1  1  1  EG",
         "1  1  1  PE 1  1  1",
         "1  1  1  1  1  1  1",
-    ], [("easteregg", 6), ("penguin", 1)], [group(1, {"R": 4, "B": 4, "Y": 4, "G": 4, "EG": 1})], (1, 2, 3)),
+    ], [("easteregg", 5), ("penguin", 1)],
+        [group(1, {"R": 5, "B": 5, "Y": 5, "G": 2, "EG": 1})], (4200, 8300, 12500)),
 
     # 25: cages: one hit of any colour frees what is inside.
-    level("Locked In", 30, [
+    level("Locked In", 32, [
         "1   1   1   1   1   1   1   1",
         "1   1   1   1   1   1   1   1",
         "1   1   1   1   1   1   1   1",
         "1   1   1   1   1   1   1   1",
         "1   1   1   1   1   1   1   1",
         "1^  1   1   1^  1^  1   1   1^",
-        "1   1^  EG^ 1   1   EG^ 1^  1",
-        "1^  1^  1^  C1^ C1^ 1^  1^  1^",
-    ], [("frame", 14), ("crate", 2), ("easteregg", 2)],
-        [group(1, {"R": 1, "B": 1, "Y": 1, "G": 1})], (1, 2, 3)),
+        "1   1^  EG  1   1   EG  1^  1",
+        "1^  1^  1^  1^  1^  1^  1^  1^",
+    ], [("frame", 12), ("easteregg", 2)],
+        [group(1, {"R": 3, "B": 3, "Y": 3, "G": 1})], (6700, 13400, 20100)),
+
+    # 26: a review: caged crates, balloons and light bulbs between two wings.
+    level("Grand Tour", 34, [
+        "1   1   1   #   #   #   1   1   1",
+        "1   1   1   1   1   1   1   1   1",
+        "1   BA  1   1   LB  1   1   BA  1",
+        "1   1   1   1   1   1   1   1   1",
+        "1   1   LB  1   1   1   LB  1   1",
+        "1   1   1   1   1   1   1   1   1",
+        "BA  1   1   1   1   1   1   1   BA",
+        "1^  1   1   1^  1   1^  1   1   1^",
+        "C1  1   C1^ 1   C1  1   C1^ 1   C1",
+    ], [("crate", 5), ("frame", 6), ("balloon", 6)],
+        [group(1, {"R": 6, "B": 6, "Y": 6, "G": 1, "BA": 1, "LB": 1})], (13400, 26700, 40100)),
 ]
 
 LEVELS += OBSTACLE_LEVELS
