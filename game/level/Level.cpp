@@ -292,19 +292,26 @@ void Level::onFrame(float dt) {
 // Only the manager of a level in play: a flight that lands after the
 // level's tear-down must not bring back a manager without a level.
 
+namespace {
+HintManager* HintsOf(const Level* level) {
+    HintManager* hints = HintManager::getIfExists();
+    return hints && hints->get_Level() == level ? hints : nullptr;
+}
+}  // namespace
+
 void Level::UpdateHints() {
-    if (HintManager* hints = HintManager::getIfExists(); hints && hints->get_Level() == this) hints->Update();
+    if (HintManager* hints = HintsOf(this)) hints->Update();
 }
 
 void Level::StopHints() {
-    if (HintManager* hints = HintManager::getIfExists(); hints && hints->get_Level() == this) {
+    if (HintManager* hints = HintsOf(this)) {
         hints->set_HintsEnabled(false);
         hints->StopSpecialItemMarks();
     }
 }
 
 void Level::ResumeHints() {
-    if (HintManager* hints = HintManager::getIfExists(); hints && hints->get_Level() == this) hints->set_HintsEnabled(true);
+    if (HintManager* hints = HintsOf(this)) hints->set_HintsEnabled(true);
 }
 
 void Level::cleanUp() {

@@ -135,7 +135,8 @@ void HintManager::StopSpecialItemMarks() {
     if (!grid) return;
     for (Cell* cell : grid->get_ExistingCells()) {
         if (!cell->get_HasItem()) continue;
-        if (auto* cube = dynamic_cast<SolidColorItem*>(cell->get_CurrentItem())) ShowFrame(*cube, NormalFrame(cube->colour));
+        auto* cube = dynamic_cast<SolidColorItem*>(cell->get_CurrentItem());
+        if (cube) ShowFrame(*cube, NormalFrame(cube->colour));
     }
 }
 
@@ -165,8 +166,8 @@ void HintManager::HandleStuckBoard(const Tally& tally) {
     const std::vector<Cell*>& cells = grid->get_ExistingCells();
     // An effect holding a line, or a blaster on its way, will change the
     // board: a shuffle now would fight it.
-    const bool held = noShuffleCount > 0 ||
-                      std::any_of(cells.begin(), cells.end(), [](Cell* cell) { return !cell->CanItemsFallInside(); });
+    const auto holdsFalls = [](Cell* cell) { return !cell->CanItemsFallInside(); };
+    const bool held = noShuffleCount > 0 || std::any_of(cells.begin(), cells.end(), holdsFalls);
     if (held) {
         stuckCount = 0;
         return;
@@ -199,7 +200,9 @@ engine::SpriteFrame* HintManager::MarkFrame(MatchType colour, ItemType powerUp) 
         slot.looked = true;
         const std::string name = MarkPictureName(colour, powerUp);
         slot.frame = engine::SpriteFrameCache::getInstance().resolve(name);
-        if (!slot.frame) engine::logOnce("missing mark: " + name, "missing picture: " + name + " (cube keeps its picture)");
+        if (!slot.frame) {
+            engine::logOnce("missing mark: " + name, "missing picture: " + name + " (cube unmarked)");
+        }
     }
     return slot.frame.get();
 }

@@ -82,9 +82,8 @@ protected:
         if (name == HintManager::MarkPictureName(c->colour, ItemType::Rocket)) return letter + "r";
         if (name == HintManager::MarkPictureName(c->colour, ItemType::Bomb)) return letter + "b";
         if (name == HintManager::MarkPictureName(c->colour, ItemType::DiscoBall)) return letter + "d";
-        if (name ==
-            ImageLibrary::getInstance().GetSolidColorSprite(MatchTypeIndex(c->colour))->getPictureName())
-            return letter;
+        const engine::Sprite* normal = ImageLibrary::getInstance().GetSolidColorSprite(MatchTypeIndex(c->colour));
+        if (name == normal->getPictureName()) return letter;
         return "<" + name + ">";
     }
 
