@@ -1,3 +1,4 @@
+#include "game/powerups/SpecialItem.h"
 #include "game/board/MatchFinder.h"
 
 #include <cassert>
@@ -131,9 +132,12 @@ void MatchFinder::FindMatch(::MatchType color, const std::vector<Cell*>& cells, 
     }
 }
 
-// Power-ups marked noCombo by the end-of-level bonus should stay out too;
-// that flag lives on SpecialItem, which this check does not read yet.
+// Power-ups marked noCombo by the end-of-level bonus stay out, so they
+// neither glow as combos nor count as a move.
 bool MatchFinder::JoinsScan(Item* item) {
     if (item == nullptr) return false;
-    return item->CanBeMatchable() || item->IsSpecialItem();
+    if (item->CanBeMatchable()) return true;
+    if (!item->IsSpecialItem()) return false;
+    const auto* power = dynamic_cast<const SpecialItem*>(item);
+    return power == nullptr || !power->noCombo;
 }
