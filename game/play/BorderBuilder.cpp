@@ -12,12 +12,14 @@ BorderBuilder::BorderBuilder(Grid* grid_, std::vector<engine::Ptr<engine::Sprite
 
 BorderBuilder::Piece BorderBuilder::SelectCorner(bool TR, bool BR, bool TL, bool BL) {
     // Indexed by the bits TR BR TL BL, TR the highest.
+    // clang-format off
     static constexpr std::array<Piece, 16> kCorner = {
         NoPiece,          OuterRightTop,           OuterRightBottom,        RightEdge,
         OuterLeftTop,     TopEdge,                 PinchTopLeftBottomRight, InnerRightTop,
         OuterLeftBottom,  PinchTopRightBottomLeft, BottomEdge,              InnerRightBottom,
         LeftEdge,         InnerLeftTop,            InnerLeftBottom,         CellBackground,
     };
+    // clang-format on
     return kCorner[(TR ? 8u : 0u) | (BR ? 4u : 0u) | (TL ? 2u : 0u) | (BL ? 1u : 0u)];
 }
 

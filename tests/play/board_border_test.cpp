@@ -88,6 +88,7 @@ struct SlotCase {
 // Each piece choice of the frame rule: edges, outer and inner corners,
 // pinch points, cells off the board next to it, the closing column and row.
 TEST_F(BorderTest, EachSlotGetsThePieceOfItsShape) {
+    // clang-format off
     const std::vector<SlotCase> cases = {
         {"lone cell: background, four edges, four outer corners", {"X"}, 0, 0, "elb b erb l cell r elt t ert"},
         {"full 3x3, middle: background only", {"XXX", "XXX", "XXX"}, 1, 1, "cell cell - cell cell - - - -"},
@@ -110,6 +111,7 @@ TEST_F(BorderTest, EachSlotGetsThePieceOfItsShape) {
         {"pinch: top right and bottom left", {".X", "X."}, 1, 1, "xdiag b erb l cell r elt t ert"},
         {"off-board cell above the board: its top edge", {".", "X"}, 0, 1, "elt t ert - - - - - -"},
     };
+    // clang-format on
     for (const SlotCase& c : cases) {
         build(c.shape);
         EXPECT_EQ(slots(c.x, c.y), c.slots) << c.what;
@@ -172,7 +174,8 @@ TEST_F(BorderTest, EveryThreeByThreeShapeIsFramedOnceAndOnlyAroundTheBoard) {
                 const engine::Vec2 position = piece->getPosition();
                 const float cx = position.x + (0.5f - anchor.x) * size.width;
                 const float cy = position.y + (0.5f - anchor.y) * size.height;
-                const LatticePoint p{static_cast<int>(std::lround(cx / 50.f)), static_cast<int>(std::lround(cy / 50.f))};
+                const LatticePoint p{static_cast<int>(std::lround(cx / 50.f)),
+                                     static_cast<int>(std::lround(cy / 50.f))};
                 ASSERT_EQ(p.i * 50.f, cx) << where << ": piece off the lattice";
                 ASSERT_EQ(p.j * 50.f, cy) << where << ": piece off the lattice";
                 drawn[p].push_back(PieceName(piece.get()));
@@ -188,20 +191,24 @@ TEST_F(BorderTest, EveryThreeByThreeShapeIsFramedOnceAndOnlyAroundTheBoard) {
                     return in(static_cast<int>(std::lround((i * 50.f + dx) / 100.f)),
                               static_cast<int>(std::lround((j * 50.f + dy) / 100.f)));
                 };
-                const int board = (quarterIn(-12.5f, 12.5f) ? TopLeft : 0) | (quarterIn(12.5f, 12.5f) ? TopRight : 0) |
+                const int board = (quarterIn(-12.5f, 12.5f) ? TopLeft : 0) |
+                                  (quarterIn(12.5f, 12.5f) ? TopRight : 0) |
                                   (quarterIn(-12.5f, -12.5f) ? BottomLeft : 0) |
                                   (quarterIn(12.5f, -12.5f) ? BottomRight : 0);
                 const auto found = drawn.find({i, j});
-                const std::vector<std::string> pieces = found == drawn.end() ? std::vector<std::string>{} : found->second;
+                const std::vector<std::string> pieces =
+                    found == drawn.end() ? std::vector<std::string>{} : found->second;
                 std::ostringstream at;
                 at << where << " at (" << i * 50 << ", " << j * 50 << ")";
                 if (board == 0) {
-                    EXPECT_TRUE(pieces.empty()) << at.str() << ": drawn away from the board: " << pieces.front();
+                    EXPECT_TRUE(pieces.empty())
+                        << at.str() << ": drawn away from the board: " << pieces.front();
                     continue;
                 }
                 ASSERT_EQ(pieces.size(), 1u) << at.str() << ": needs exactly one piece";
                 const auto quarters = kBoardQuarters.find(pieces.front());
-                ASSERT_NE(quarters, kBoardQuarters.end()) << at.str() << ": unknown picture " << pieces.front();
+                ASSERT_NE(quarters, kBoardQuarters.end())
+                    << at.str() << ": unknown picture " << pieces.front();
                 EXPECT_EQ(quarters->second, board) << at.str() << ": wrong piece " << pieces.front();
             }
         }
@@ -225,7 +232,8 @@ TEST_F(BorderTest, FillWithoutTemplateLeavesTheSlot) {
     grid = bordertest::ShapeGrid({"X"}, boardNode.get());
     Cell* cell = grid->GetCell(0, 0);
     BorderBuilder border(grid.get(), ImageLibrary::getInstance().borderSprites);
-    border.FillBorderSpace(cell, BorderBuilder::CentreSlot, ImageLibrary::getInstance().borderSprites[4].get());
+    border.FillBorderSpace(cell, BorderBuilder::CentreSlot,
+                           ImageLibrary::getInstance().borderSprites[4].get());
     border.FillBorderSpace(cell, BorderBuilder::CentreSlot, nullptr);
     border.FillBorderSpace(cell, BorderBuilder::TopSlot, nullptr);
     EXPECT_EQ(PieceName(cell->pieces[BorderBuilder::CentreSlot].get()), "cell");
