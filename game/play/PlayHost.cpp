@@ -25,6 +25,7 @@
 #include "game/powerups/PowerUpFactory.h"
 #include "game/turn/FallManager.h"
 #include "game/turn/ScoreManager.h"
+#include "game/turn/ScoreStars.h"
 #include "game/turn/conex/cnxFlowManager.h"
 
 using engine::Vec2;
@@ -33,12 +34,79 @@ namespace {
 
 constexpr engine::Size kDesign{720, 1280};
 constexpr Vec2 kBoardCentre{360, 590};
-constexpr Vec2 kMovesPos{110, 1170};
-constexpr Vec2 kScorePos{110, 1100};
-constexpr std::array<Vec2, PlayHost::kGoalSlots> kGoalSlotPos = {Vec2{330, 1175}, Vec2{470, 1175}, Vec2{610, 1175}};
-constexpr float kGoalCountDrop = 58.f;
+
+// The top bar: the moves box at the left, the goal panel beside it and the
+// score strip underneath, all clear of the tallest board (9 rows end near 950).
+constexpr engine::Rect kMovesBox{{18, 1070}, {206, 188}};
+// Where items fly to: the flight time follows the distance, so moving the
+// goal slots changes when goals are met.
+constexpr engine::Rect kGoalBox{{240, 1070}, {460, 188}};
+constexpr engine::Rect kScoreBox{{18, 968}, {682, 88}};
+constexpr Vec2 kMovesLabelPos{121, 1220};
+constexpr Vec2 kMovesPos{121, 1140};
+constexpr float kGoalIconY = 1175.f;
+constexpr float kGoalCountDrop = 70.f;  // icon centre to count centre
+constexpr Vec2 kScoreLabelPos{100, 1032};
+constexpr Vec2 kScorePos{100, 994};
+constexpr engine::Rect kStarBar{{205, 996}, {445, 32}};
+constexpr float kStarScale = 1.2f;
+
+constexpr int kScoreBarTag = 272;
 constexpr int kGoalBumpTag = 273;
+constexpr float kScoreBarSpeed = 50.f;  // percent per second
+
+constexpr const char* kBoxPicture = "image/demo/panel.png";
+constexpr const char* kBarPicture = "image/demo/button.png";
+constexpr engine::Color3 kBoxTint{60, 70, 170};
+constexpr uint8_t kBoxOpacity = 215;
+constexpr engine::Color3 kBarTrackTint{40, 34, 80};
+constexpr engine::Color3 kStarOff{90, 90, 120};
+constexpr engine::Color3 kStarOn{255, 255, 255};  // the font's own gold
 constexpr engine::Color4 kPanelText{255, 255, 255, 255};
+
+Vec2 Centre(const engine::Rect& r) { return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2}; }
+
+// A picture stretched over `box` (layout-root units), centred on it.
+engine::Ptr<engine::ImageView> Picture(engine::Node& parent, const char* name, const engine::Rect& box, int z) {
+    engine::Ptr<engine::ImageView> view = engine::ImageView::create(name);
+    view->setAnchorPoint({0.5f, 0.5f});
+    view->setContentSize(box.size);
+    view->setPosition(Centre(box));
+    parent.addChild(view, z);
+    return view;
+}
+
+void PanelBox(engine::Node& parent, const engine::Rect& box) {
+    engine::Ptr<engine::ImageView> view = Picture(parent, kBoxPicture, box, 10);
+    view->setColor(kBoxTint);
+    view->setOpacity(kBoxOpacity);
+}
+
+engine::Ptr<engine::BitmapText> PanelNumber(engine::Node& parent, const std::string& fnt, Vec2 position, float scale) {
+    engine::Ptr<engine::BitmapText> text = engine::BitmapText::create("", fnt);
+    text->setAnchorPoint({0.5f, 0.5f});
+    text->setPosition(position);
+    text->setScale(scale);
+    parent.addChild(text, 20);
+    return text;
+}
+
+// 70 high keeping the picture's aspect; a picture too wide for its slot is
+// narrowed to the slot (and gets shorter) rather than reaching a neighbour.
+engine::Size GoalIconSize(engine::Size picture) {
+    constexpr float kHeight = PlayHost::kGoalIconSize;
+    constexpr float kMaxWidth = PlayHost::kGoalIconMaxWidth;
+    if (picture.width <= 0 || picture.height <= 0) return {kHeight, kHeight};
+    const float width = kHeight * picture.width / picture.height;
+    if (width <= kMaxWidth) return {width, kHeight};
+    return {kMaxWidth, kMaxWidth * picture.height / picture.width};
+}
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+    const float x0 = std::min(a.minX(), b.minX());
+    const float y0 = std::min(a.minY(), b.minY());
+    return {{x0, y0}, {std::max(a.maxX(), b.maxX()) - x0, std::max(a.maxY(), b.maxY()) - y0}};
+}
 
 // The goal names as the file writes them, matched to the level's goals
 // (which the builder sorted and may have extended by a bubble goal).
@@ -75,17 +143,12 @@ void LoadBoardSheets() {
     }
 }
 
-std::string GoalIconFile(ItemType type) {
-    if (!IsSolidColorItemType(type)) return {};
-    return "image/play/solidcolor" + std::to_string(ItemTypeIndex(type) - ItemTypeIndex(ItemType::SolidYellow) + 1) + ".png";
-}
-
 engine::Ptr<engine::Text> PanelText(engine::Node& parent, Vec2 position, float size) {
     engine::Ptr<engine::Text> text = engine::Text::create("", "", size);
     text->setTextColor(kPanelText);
     text->setAnchorPoint({0.5f, 0.5f});
     text->setPosition(position);
-    parent.addChild(text, 20);
+    parent.addChild(text, 40);
     return text;
 }
 
@@ -114,21 +177,63 @@ void PlayHost::buildLayout() {
     boardNode_->setPosition(kBoardCentre);
     layoutRoot_->addChild(boardNode_, 0, "board");
 
-    movesText_ = PanelText(*layoutRoot_, kMovesPos, 40);
-    scoreText_ = PanelText(*layoutRoot_, kScorePos, 28);
     statusText_ = PanelText(*layoutRoot_, kBoardCentre, 56);
     statusText_->setVisible(false);
-    for (int i = 0; i < kGoalSlots; ++i) {
-        GoalSlot& slot = goalSlots_[static_cast<size_t>(i)];
+    buildMovesBox();
+    buildGoalPanel();
+    buildScoreStrip();
+    updateScorebar(0);
+}
+
+void PlayHost::buildMovesBox() {
+    PanelBox(*layoutRoot_, kMovesBox);
+    PanelNumber(*layoutRoot_, "fonts/numberwhite.fnt", kMovesLabelPos, 0.62f)->setString("Moves");
+    movesText_ = PanelNumber(*layoutRoot_, "fonts/numberyellow.fnt", kMovesPos, 1.6f);
+}
+
+void PlayHost::buildGoalPanel() {
+    PanelBox(*layoutRoot_, kGoalBox);
+    for (GoalSlot& slot : goalSlots_) {
         slot.icon = engine::ImageView::create();
         slot.icon->setAnchorPoint({0.5f, 0.5f});
-        slot.icon->setPosition(kGoalSlotPos[static_cast<size_t>(i)]);
         slot.icon->setVisible(false);
         layoutRoot_->addChild(slot.icon, 20);
-        slot.count = PanelText(*layoutRoot_, kGoalSlotPos[static_cast<size_t>(i)] - Vec2{0, kGoalCountDrop}, 26);
+        slot.count = PanelNumber(*layoutRoot_, "fonts/numberwhite.fnt", {}, 0.8f);
         slot.count->setVisible(false);
+        // U+2714 heavy check mark.
+        slot.done = PanelNumber(*layoutRoot_, "fonts/numbergreen.fnt", {}, 1.1f);
+        slot.done->setString("\u2714");
+        slot.done->setVisible(false);
     }
-    updateScorebar(0);
+    for (size_t i = 0; i < goalSlots_.size(); ++i) {
+        const float offset = (static_cast<float>(i) - 1.f) * kGoalSlotSpacing;
+        placeGoalSlot(goalSlots_[i], {Centre(kGoalBox).x + offset, kGoalIconY});
+    }
+}
+
+void PlayHost::buildScoreStrip() {
+    PanelBox(*layoutRoot_, kScoreBox);
+    PanelNumber(*layoutRoot_, "fonts/numberwhite.fnt", kScoreLabelPos, 0.5f)->setString("Score");
+    scoreText_ = PanelNumber(*layoutRoot_, "fonts/numberwhite.fnt", kScorePos, 0.75f);
+    Picture(*layoutRoot_, kBarPicture, kStarBar, 15)->setColor(kBarTrackTint);
+    scoreBar_ = engine::LoadingBar::create(kBarPicture, 0.f);
+    scoreBar_->setAnchorPoint({0.5f, 0.5f});
+    scoreBar_->setContentSize(kStarBar.size);
+    scoreBar_->setPosition(Centre(kStarBar));
+    layoutRoot_->addChild(scoreBar_, 16);
+    for (size_t i = 0; i < stars_.size(); ++i) {
+        // U+2605 black star.
+        stars_[i] = PanelNumber(*layoutRoot_, "fonts/numberyellow.fnt", {}, kStarScale);
+        stars_[i]->setString("\u2605");
+        stars_[i]->setColor(kStarOff);
+    }
+    InitStars({});
+}
+
+void PlayHost::placeGoalSlot(GoalSlot& slot, Vec2 iconCentre) {
+    slot.icon->setPosition(iconCentre);
+    slot.count->setPosition(iconCentre - Vec2{0, kGoalCountDrop});
+    slot.done->setPosition(iconCentre - Vec2{0, kGoalCountDrop});
 }
 
 engine::Ptr<engine::Scene> PlayHost::CreateScene(const engine::Ptr<PlayHost>& host) {
@@ -258,41 +363,83 @@ void PlayHost::PrepareGoals(const std::vector<Goal>& goals) {
     for (GoalSlot& slot : goalSlots_) {
         slot.icon->setVisible(false);
         slot.count->setVisible(false);
+        slot.done->setVisible(false);
         slot.type = ItemType::None;
+        slot.hasPicture = false;
     }
-    // One goal sits in the middle; two sit 30 % of the way in from the sides.
+    // Three goals fill the slots; one sits in the middle; two sit 30 % of
+    // the way in from the outer slots.
     const size_t shown = std::min(goals.size(), goalSlots_.size());
+    const float middle = Centre(kGoalBox).x;
     for (size_t i = 0; i < goalSlots_.size(); ++i) {
-        Vec2 position = kGoalSlotPos[i];
-        if (shown == 1) position = kGoalSlotPos[1];
-        if (shown == 2) position = kGoalSlotPos[i == 0 ? 0 : 2] * 0.7f + kGoalSlotPos[1] * 0.3f;
-        goalSlots_[i].icon->setPosition(position);
-        goalSlots_[i].count->setPosition(position - Vec2{0, kGoalCountDrop});
+        float offset = (static_cast<float>(i) - 1.f) * kGoalSlotSpacing;
+        if (shown == 1) offset = 0.f;
+        if (shown == 2) offset = (i == 0 ? -0.7f : 0.7f) * kGoalSlotSpacing;
+        placeGoalSlot(goalSlots_[i], {middle + offset, kGoalIconY});
     }
     for (size_t i = 0; i < shown; ++i) {
         GoalSlot& slot = goalSlots_[i];
         const Goal& goal = goals[i];
         slot.type = goal.Type;
-        const std::string file = GoalIconFile(goal.Type);
+        const std::string file = Goal::GetFileName(goal.Type);
         if (!file.empty()) {
-            slot.icon->loadTexture(file, engine::PictureSource::File);
-            slot.icon->setContentSize({kGoalIconSize, kGoalIconSize});
+            slot.icon->loadTexture(file, engine::PictureSource::FrameOrFile);
+            slot.icon->setContentSize(GoalIconSize(slot.icon->getPicture().getSize()));
             slot.icon->setVisible(true);
+            slot.hasPicture = true;
         }
-        slot.count->setVisible(true);
         updateGoalCount(static_cast<int>(i), goal.Count);
     }
 }
 
-void PlayHost::setMovesLeft(int n) { movesText_->setString("Moves " + std::to_string(n)); }
+void PlayHost::setMovesLeft(int n) { movesText_->setString(std::to_string(n)); }
 
-void PlayHost::InitStars(const std::vector<int32_t>& thresholds) { starThresholds_ = thresholds; }
+void PlayHost::InitStars(const std::vector<int32_t>& thresholds) {
+    starThresholds_ = thresholds;
+    // Each star sits on the bar where the fill reaches its threshold.
+    const ScoreStars stars(thresholds);
+    for (size_t i = 0; i < stars_.size(); ++i) {
+        const float fraction = stars.SlotFraction(static_cast<int>(i) + 1);
+        stars_[i]->setPosition({kStarBar.minX() + kStarBar.size.width * fraction, Centre(kStarBar).y});
+        stars_[i]->setColor(kStarOff);
+        stars_[i]->setScale(kStarScale);
+    }
+    starsShown_ = 0;
+    scoreBar_->stopActionByTag(kScoreBarTag);
+    scoreBar_->setPercent(0.f);
+}
 
 void PlayHost::updateScorebar(int score) {
+    scoreText_->setString(std::to_string(score));
+    // The bar runs towards the score at a steady speed and lights the stars
+    // it passes.
+    const float target = ScoreManager::getInstance().get_Stars().BarPercent(score);
+    const float from = scoreBar_->getPercent();
+    scoreBar_->stopActionByTag(kScoreBarTag);
+    const float seconds = std::abs(target - from) / kScoreBarSpeed;
+    if (seconds <= 0.f) {
+        onScoreBarChange(target);
+        return;
+    }
+    engine::Ptr<engine::Action> run =
+        engine::ActionFloat::create(seconds, from, target, [this](float percent) { onScoreBarChange(percent); });
+    run->setTag(kScoreBarTag);
+    scoreBar_->runAction(run);
+}
+
+void PlayHost::onScoreBarChange(float percent) {
+    scoreBar_->setPercent(percent);
     // Stars once lit stay lit (the score manager keeps them).
-    ScoreManager::getInstance().get_Stars().LightUpTo(ScoreManager::getInstance().get_Stars().BarPercent(score));
-    const int stars = ScoreManager::getInstance().get_StarsEarned();
-    scoreText_->setString("Score " + std::to_string(score) + (stars > 0 ? "  " + std::string(static_cast<size_t>(stars), '*') : ""));
+    ScoreStars& stars = ScoreManager::getInstance().get_Stars();
+    stars.LightUpTo(percent);
+    for (; starsShown_ < std::min(stars.get_StarsLit(), static_cast<int>(stars_.size())); ++starsShown_) {
+        engine::BitmapText& star = *stars_[static_cast<size_t>(starsShown_)];
+        star.setColor(kStarOn);
+        star.setScale(kStarScale * 0.4f);
+        star.runAction(engine::Sequence::create(
+            engine::EaseAction::create(engine::Ease::QuartOut, engine::ScaleTo::create(0.18f, kStarScale * 1.5f)),
+            engine::EaseAction::create(engine::Ease::QuartOut, engine::ScaleTo::create(0.18f, kStarScale))));
+    }
 }
 
 Vec2 PlayHost::getMovesLeftPos() const {
@@ -313,8 +460,27 @@ Vec2 PlayHost::getGoalIconPos(int i) const {
 }
 
 float PlayHost::getGoalIconScale(int i) const {
-    (void)i;
-    return kGoalIconSize;
+    // The width at rest: a bump in progress must not shrink what flies in.
+    if (i < 0 || i >= kGoalSlots || !goalSlots_[static_cast<size_t>(i)].hasPicture) return kGoalIconSize;
+    return goalSlots_[static_cast<size_t>(i)].icon->getContentSize().width;
+}
+
+const engine::ImageView* PlayHost::get_GoalIcon(int i) const {
+    if (i < 0 || i >= kGoalSlots) return nullptr;
+    return goalSlots_[static_cast<size_t>(i)].icon.get();
+}
+
+engine::Rect PlayHost::GoalSlotBounds(int i) const {
+    if (i < 0 || i >= kGoalSlots) return {};
+    const GoalSlot& slot = goalSlots_[static_cast<size_t>(i)];
+    engine::Rect box = slot.count->getBoundingBox();
+    if (slot.hasPicture) box = Union(box, slot.icon->getBoundingBox());
+    return Union(box, slot.done->getBoundingBox());
+}
+
+bool PlayHost::IsGoalDone(int i) const {
+    if (i < 0 || i >= kGoalSlots) return false;
+    return goalSlots_[static_cast<size_t>(i)].done->isVisible();
 }
 
 void PlayHost::playGoalFx(int i) {
@@ -333,8 +499,15 @@ void PlayHost::playGoalFx(int i) {
 void PlayHost::updateGoalCount(int i, int count) {
     if (i < 0 || i >= kGoalSlots) return;
     GoalSlot& slot = goalSlots_[static_cast<size_t>(i)];
-    const std::string name = slot.icon->isVisible() ? "" : std::string(ItemTypeName(slot.type)) + " ";
-    slot.count->setString(count <= 0 ? name + "done" : name + std::to_string(count));
+    if (slot.type == ItemType::None) return;
+    const bool done = count <= 0;
+    // A kind without a picture is named beside its count.
+    const std::string name = slot.hasPicture ? "" : std::string(ItemTypeName(slot.type)) + " ";
+    slot.count->setString(name + std::to_string(std::max(count, 0)));
+    slot.count->setVisible(!done || !slot.hasPicture);
+    // Without a picture the mark takes the icon's place above the name.
+    slot.done->setPosition(slot.hasPicture ? slot.count->getPosition() : slot.icon->getPosition());
+    slot.done->setVisible(done);
 }
 
 // ---- end of the level ----

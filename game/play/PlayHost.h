@@ -2,8 +2,9 @@
 // A small play screen: it stands where the full level screen will, with the
 // same operations towards the board. It owns the layout root and the board
 // node, has the level builder build the level into them, steps the level
-// once per frame ("onframe"), forwards taps to the grid, shows the moves
-// left, the score and the goals as text, and reports the end of the level.
+// once per frame ("onframe"), forwards taps to the grid, shows the top bar
+// (moves box, goal panel with one icon and count per goal, score strip with
+// its star bar) and reports the end of the level.
 //
 // Both the window and headless runs play through it, so a game is the same
 // code wherever it runs; only the drawing is missing headless. Touches are
@@ -22,7 +23,9 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/BitmapText.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "game/level/Goal.h"
 #include "game/play/IGoalPanel.h"
@@ -38,7 +41,11 @@ public:
     enum class State { Playing, Won, OutOfMoves };
 
     static constexpr int kGoalSlots = 3;
-    static constexpr float kGoalIconSize = 70.f;
+    static constexpr float kGoalIconSize = 70.f;  // icon height
+    // Centre-to-centre distance of three goals; wider pictures are narrowed
+    // to fit so neighbours never touch.
+    static constexpr float kGoalSlotSpacing = 140.f;
+    static constexpr float kGoalIconMaxWidth = 126.f;
     // Frames of the end-of-level sequence before the moves-left bonus.
     static constexpr float kClearLogoSeconds = 2.5f;
 
@@ -66,6 +73,14 @@ public:
     int get_MovesLeft() const;
     // The goal names as the level file writes them, in panel order.
     const std::vector<std::string>& get_GoalNames() const { return goalNames_; }
+    // Goal slot i's icon (hidden while the slot holds no goal); none out of range.
+    const engine::ImageView* get_GoalIcon(int i) const;
+    // The box goal slot i covers in layout-root units: icon, count and done mark.
+    engine::Rect GoalSlotBounds(int i) const;
+    // The slot's goal is met: the done mark is shown.
+    bool IsGoalDone(int i) const;
+    // Score stars lit on the bar (they light as the bar passes them).
+    int get_StarsShown() const { return starsShown_; }
     // Centre of cell (x, y) in design coordinates; none off the board.
     std::optional<engine::Vec2> CellCentre(int x, int y) const;
     // The board position (x, y) whose square holds a design point; none off
@@ -108,11 +123,18 @@ public:
 private:
     struct GoalSlot {
         engine::Ptr<engine::ImageView> icon;
-        engine::Ptr<engine::Text> count;
+        engine::Ptr<engine::BitmapText> count;
+        engine::Ptr<engine::BitmapText> done;
         ItemType type = ItemType::None;  // None: the slot shows no goal
+        bool hasPicture = false;         // false: the count also names the kind
     };
 
     void buildLayout();
+    void buildMovesBox();
+    void buildGoalPanel();
+    void buildScoreStrip();
+    void placeGoalSlot(GoalSlot& slot, engine::Vec2 iconCentre);
+    void onScoreBarChange(float percent);
     void onFrame(float dt);
     void showStatus(const std::string& text);
     void tearDown();
@@ -121,13 +143,16 @@ private:
 
     engine::Ptr<engine::Node> layoutRoot_;
     engine::Ptr<engine::Node> boardNode_;
-    engine::Ptr<engine::Text> movesText_;
-    engine::Ptr<engine::Text> scoreText_;
+    engine::Ptr<engine::BitmapText> movesText_;
+    engine::Ptr<engine::BitmapText> scoreText_;
+    engine::Ptr<engine::LoadingBar> scoreBar_;
+    std::array<engine::Ptr<engine::BitmapText>, kGoalSlots> stars_;
     engine::Ptr<engine::Text> statusText_;
     std::array<GoalSlot, kGoalSlots> goalSlots_;
     std::unique_ptr<LevelBuilder> builder_;
     std::vector<std::string> goalNames_;
     std::vector<int32_t> starThresholds_;
+    int starsShown_ = 0;
     bool logicWorking_ = false;
     bool touchInputWorking_ = false;
     bool levelCompleted_ = false;

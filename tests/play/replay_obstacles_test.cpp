@@ -1,0 +1,342 @@
+// Obstacles played through the sim: what hits each kind, its layers going,
+// its goal dropping, what it leaves behind and whether it falls; the score
+// of a blast with bubbles and destroyed neighbours; the end-of-level bonus;
+// the shuffle of a stuck board. No case refills (emptied cells stay
+// empty), so every board is exact; after every tap the board's counters
+// must be back at rest.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/play/ReplayTable.h"
+
+namespace {
+
+using replaytable::CaseName;
+using replaytable::ReplayCase;
+using replaytable::RunCase;
+
+class ObstacleHit : public ::testing::TestWithParam<ReplayCase> {};
+class ObstacleRelease : public ::testing::TestWithParam<ReplayCase> {};
+class ObstacleFall : public ::testing::TestWithParam<ReplayCase> {};
+class BlastScore : public ::testing::TestWithParam<ReplayCase> {};
+
+TEST_P(ObstacleHit, Replay) { RunCase(GetParam()); }
+TEST_P(ObstacleRelease, Replay) { RunCase(GetParam()); }
+TEST_P(ObstacleFall, Replay) { RunCase(GetParam()); }
+TEST_P(BlastScore, Replay) { RunCase(GetParam()); }
+
+// Guards against an obstacle hit by what must not hit it (a cube of another
+// colour, any match for the power-up-only kinds), one that loses more than
+// one layer to one blast however many of its cubes touch it, and a goal
+// that drops before the obstacle is gone.
+INSTANTIATE_TEST_SUITE_P(
+    Replays, ObstacleHit,
+    ::testing::Values(
+        // Two cubes of the blast touch the crate: one layer goes.
+        ReplayCase{.name = "CrateLosesOneLayerPerBlast",
+                   .rows = {"R R B", "R Crate2 B"},
+                   .taps = {{0, 0}},
+                   .expected = {". . B", ". Crate1 B"},
+                   .goals = {{"crategoal", 3}},
+                   .goalsLeft = {3}},
+        ReplayCase{.name = "CrateLastLayerGoesWithItsGoal",
+                   .rows = {"R R B Y", "R Crate1 B Crate1"},
+                   .taps = {{0, 0}},
+                   .expected = {". . B Y", ". . B Crate1"},
+                   .goals = {{"crategoal", 2}},
+                   .goalsLeft = {1}},
+        ReplayCase{.name = "CrateTakesAnyColour",
+                   .rows = {"G G Crate3 Y Y"},
+                   .taps = {{0, 0}, {4, 0}},
+                   .expected = {". . Crate1 . ."},
+                   .goals = {{"crategoal", 3}},
+                   .goalsLeft = {3}},
+        // The red crate takes the red blast; the blue one beside it does not.
+        ReplayCase{.name = "ColouredCrateTakesItsColourOnly",
+                   .rows = {"R R ColoredCrateB2", "R ColoredCrateR2 B"},
+                   .taps = {{0, 0}},
+                   .expected = {". . ColoredCrate2", ". ColoredCrate1 B"},
+                   .goals = {{"coloredcrategoal", 5}},
+                   .goalsLeft = {5}},
+        ReplayCase{.name = "ColouredBalloonTakesItsColourOnly",
+                   .rows = {"ColoredBalloonB R R ColoredBalloonR"},
+                   .taps = {{1, 0}},
+                   .expected = {"ColoredBalloon . . ."},
+                   .goals = {{"coloredballoongoal", 5}},
+                   .goalsLeft = {4}},
+        ReplayCase{.name = "MetalCrateIgnoresMatchesAndBreaksToARocket",
+                   .rows = {"R R MetalCrate", "H G MetalCrate"},
+                   .taps = {{0, 1}, {0, 0}},
+                   .expected = {". . MetalCrate", ". . ."},
+                   .goals = {{"metalcrategoal", 3}},
+                   .goalsLeft = {2}},
+        ReplayCase{.name = "PinataIgnoresMatchesAndBreaksToARocket",
+                   .rows = {"Pinata Y", "R R", "V B"},
+                   .taps = {{0, 1}, {0, 0}},
+                   .expected = {". .", ". Y", ". B"},
+                   .goals = {{"pinatagoal", 2}},
+                   .goalsLeft = {1}},
+        ReplayCase{.name = "LightBulbFirstHit",
+                   .rows = {"R B", "R LightBulb", "B B"},
+                   .taps = {{0, 1}},
+                   .expected = {". B", ". LightBulb1", "B B"},
+                   .goals = {{"lightbulbgoal", 3}},
+                   .goalsLeft = {3}},
+        ReplayCase{.name = "LightBulbSecondHit",
+                   .rows = {"R B", "R LightBulb", "B B"},
+                   .taps = {{0, 1}, {0, 0}},
+                   .expected = {". .", ". .", ". B"},
+                   .goals = {{"lightbulbgoal", 3}},
+                   .goalsLeft = {2}},
+        ReplayCase{.name = "WatermelonLosesOneHitPerBlast",
+                   .rows = {"G G Watermelon Y Y"},
+                   .taps = {{0, 0}, {4, 0}},
+                   .expected = {". . Watermelon1 . ."},
+                   .goals = {{"watermelongoal", 3}},
+                   .goalsLeft = {3}},
+        ReplayCase{.name = "TowerLosesOneHitPerBlast",
+                   .rows = {"G G Hanoi Y Y"},
+                   .taps = {{0, 0}, {4, 0}},
+                   .expected = {". . Hanoi2 . ."},
+                   .goals = {{"hanoigoal", 3}},
+                   .goalsLeft = {3}},
+        ReplayCase{.name = "PenguinLosesOneHitPerBlast",
+                   .rows = {"G G Penguin Y Y"},
+                   .taps = {{0, 0}, {4, 0}},
+                   .expected = {". . Penguin2 . ."},
+                   .goals = {{"penguingoal", 3}},
+                   .goalsLeft = {3}},
+        // The first blast paints the egg red; a blue blast then does nothing.
+        ReplayCase{.name = "EasterEggTakesOnlyItsPaintedColour",
+                   .rows = {"R R EasterEgg B B"},
+                   .taps = {{0, 0}, {4, 0}},
+                   .expected = {". . EasterEgg . ."},
+                   .goals = {{"easteregggoal", 3}},
+                   .goalsLeft = {3}},
+        ReplayCase{.name = "EasterEggBreaksToASecondBlastOfItsColour",
+                   .rows = {"R R EasterEgg R R"},
+                   .taps = {{0, 0}, {4, 0}},
+                   .expected = {". . . . ."},
+                   .goals = {{"easteregggoal", 3}},
+                   .goalsLeft = {2}},
+        ReplayCase{.name = "CageTakesAnyColourAndFreesItsCube",
+                   .rows = {"B B", "Frame(R) B"},
+                   .taps = {{0, 1}},
+                   .expected = {". .", "R ."},
+                   .goals = {{"framegoal", 2}},
+                   .goalsLeft = {1}}),
+    CaseName());
+
+// Guards against an obstacle that leaves nothing, or the wrong thing, in
+// its cell: a barrel's power-up, a gift's snow globe, a cage's inner item
+// (which the blast that broke the cage must not also hit).
+INSTANTIATE_TEST_SUITE_P(
+    Replays, ObstacleRelease,
+    ::testing::Values(
+        ReplayCase{.name = "BarrelOfAGroupLeavesItsPowerUp",
+                   .rows = {"Y G Y", "R G B", "R Barrel@ B"},
+                   .taps = {{0, 0}, {1, 1}, {2, 0}},
+                   .expected = {". . .", ". . .", "Y * Y"},
+                   .barrelWeights = "b:1"},
+        ReplayCase{.name = "BarrelWithoutAGroupLeavesNothing",
+                   .rows = {"Y G Y", "R G B", "R Barrel B"},
+                   .taps = {{0, 0}, {1, 1}, {2, 0}},
+                   .expected = {". . .", ". . .", "Y . Y"}},
+        ReplayCase{.name = "BarrelTwoHitsLeft",
+                   .rows = {"Y G Y", "R G B", "R Barrel@ B"},
+                   .taps = {{0, 0}},
+                   .expected = {". G Y", ". G B", "Y Barrel2 B"},
+                   .barrelWeights = "b:1"},
+        ReplayCase{.name = "GiftTurnsIntoASnowGlobe",
+                   .rows = {"R R Gift B B"},
+                   .taps = {{0, 0}},
+                   .expected = {". . Gift1 B B"},
+                   .goals = {{"giftgoal", 3}},
+                   .goalsLeft = {3}},
+        ReplayCase{.name = "SnowGlobeBreaksToTheSecondHit",
+                   .rows = {"R R Gift B B"},
+                   .taps = {{0, 0}, {4, 0}},
+                   .expected = {". . . . ."},
+                   .goals = {{"giftgoal", 3}},
+                   .goalsLeft = {2}},
+        // The freed red cube is not part of the red blast that broke the cage.
+        ReplayCase{.name = "CageFreesItsCubeUnhurt",
+                   .rows = {"R R Frame(R) B"},
+                   .taps = {{0, 0}},
+                   .expected = {". . R B"},
+                   .goals = {{"framegoal", 2}, {"redcubegoal", 9}},
+                   .goalsLeft = {1, 7}},
+        ReplayCase{.name = "CageFreesItsCrateWithItsLayers",
+                   .rows = {"R R Frame(Crate2) B"},
+                   .taps = {{0, 0}},
+                   .expected = {". . Crate2 B"},
+                   .goals = {{"framegoal", 2}, {"crategoal", 3}},
+                   .goalsLeft = {1, 3}},
+        ReplayCase{.name = "SnapshotShowsTheCagedItem",
+                   .rows = {"Frame(R) Frame(Crate2) Frame"},
+                   .taps = {},
+                   .expected = {"Frame(R) Frame(Crate2) Frame"},
+                   .goals = {{"framegoal", 9}}}),
+    CaseName());
+
+// Guards against obstacles that fall when they must hold their column, or
+// hold it when they must fall.
+INSTANTIATE_TEST_SUITE_P(
+    Replays, ObstacleFall,
+    ::testing::Values(
+        // The balloon beside the blast pops; the one above falls in.
+        ReplayCase{.name = "BalloonPopsBesideABlastAndFalls",
+                   .rows = {"Balloon G B", "Y Balloon G", "R R B"},
+                   .taps = {{0, 0}},
+                   .expected = {". . B", "Balloon . G", "Y G B"},
+                   .goals = {{"balloongoal", 5}},
+                   .goalsLeft = {4}},
+        ReplayCase{.name = "CrateHoldsItsColumn",
+                   .rows = {"Y B", "Crate1 G", "B H"},
+                   .taps = {{1, 0}},
+                   .expected = {"Y .", "Crate1 B", ". G"},
+                   .goals = {{"crategoal", 3}}},
+        ReplayCase{.name = "HoneyHoldsUntilItsFirstHit",
+                   .rows = {"Honey B", "Y G", "B H"},
+                   .taps = {{1, 0}},
+                   .expected = {"Honey2 .", ". B", "Y G"},
+                   .goals = {{"honeygoal", 3}}},
+        ReplayCase{.name = "HoneyFallsAfterItsFirstHit",
+                   .rows = {"Honey Y", "R R", "B G"},
+                   .taps = {{0, 1}},
+                   .expected = {". .", "Honey1 Y", "B G"},
+                   .goals = {{"honeygoal", 3}},
+                   .goalsLeft = {3}},
+        ReplayCase{.name = "GiftHoldsUntilItsFirstHit",
+                   .rows = {"Gift B", "Y G", "B H"},
+                   .taps = {{1, 0}},
+                   .expected = {"Gift2 .", ". B", "Y G"},
+                   .goals = {{"giftgoal", 3}}},
+        ReplayCase{.name = "SnowGlobeFalls",
+                   .rows = {"Y B", "Gift G", "R R"},
+                   .taps = {{0, 0}},
+                   .expected = {". .", "Y B", "Gift1 G"},
+                   .goals = {{"giftgoal", 3}}},
+        ReplayCase{.name = "CageHoldsItsColumn",
+                   .rows = {"Frame(R) G", "Y G", "B B"},
+                   .taps = {{0, 0}},
+                   .expected = {"Frame(R) .", ". G", "Y G"},
+                   .goals = {{"framegoal", 3}}},
+        ReplayCase{.name = "FreedCubeFalls",
+                   .rows = {"Frame(R) Y", "B B"},
+                   .taps = {{0, 0}},
+                   .expected = {". .", "R Y"},
+                   .goals = {{"framegoal", 3}}}),
+    CaseName());
+
+// Guards against a blast that forgets the 500 of a popped bubble or of a
+// destroyed neighbour, or counts a hit crate that stays as destroyed; and
+// against an end-of-level bonus that makes the wrong number of rockets.
+INSTANTIATE_TEST_SUITE_P(
+    Replays, BlastScore,
+    ::testing::Values(
+        ReplayCase{.name = "BlastScoresCubesOnly",
+                   .rows = {"R R B Y"},
+                   .taps = {{0, 0}},
+                   .expected = {". . B Y"},
+                   .score = 2 * 10},
+        ReplayCase{.name = "BlastScoresItsBubbles",
+                   .rows = {"R+b R+b R B"},
+                   .taps = {{0, 0}},
+                   .expected = {". . . B"},
+                   .score = 3 * 10 + 2 * 500},
+        ReplayCase{.name = "BlastScoresTheNeighbourItDestroys",
+                   .rows = {"R R Crate1 Crate1"},
+                   .taps = {{0, 0}},
+                   .expected = {". . . Crate1"},
+                   .goals = {{"crategoal", 2}},
+                   .goalsLeft = {1},
+                   .score = 2 * 10 + 500},
+        ReplayCase{.name = "BlastScoresACrateThatKeepsLayers",
+                   .rows = {"R R Crate2 B"},
+                   .taps = {{0, 0}},
+                   .expected = {". . Crate1 B"},
+                   .goals = {{"crategoal", 2}},
+                   .score = 2 * 10 + 500},
+        ReplayCase{.name = "BlastScoresBubblesAndNeighbours",
+                   .rows = {"Balloon R+b R Crate1 Crate1"},
+                   .taps = {{1, 0}},
+                   .expected = {". . . . Crate1"},
+                   .goals = {{"crategoal", 2}, {"balloongoal", 2}},
+                   .goalsLeft = {1, 1},
+                   .score = 2 * 10 + 500 + 500 + 500},
+        // Won with two moves to spare and two cubes left: two rockets of
+        // 2000 each, fired for 250 each.
+        ReplayCase{.name = "BonusTurnsSpareMovesIntoRockets",
+                   .rows = {"R R B Y"},
+                   .taps = {{0, 0}},
+                   .expected = {". . . ."},
+                   .goals = {{"redcubegoal", 2}},
+                   .goalsLeft = {0},
+                   .score = 2 * 10 + 2 * 2000 + 2 * 250,
+                   .moves = 3,
+                   .state = PlayHost::State::Won},
+        // Four spare moves but only two items to convert: the others give nothing.
+        ReplayCase{.name = "BonusStopsAtTheItemsOnTheBoard",
+                   .rows = {"R R B Y"},
+                   .taps = {{0, 0}},
+                   .expected = {". . . ."},
+                   .goals = {{"redcubegoal", 2}},
+                   .goalsLeft = {0},
+                   .score = 2 * 10 + 2 * 2000 + 2 * 250,
+                   .moves = 5,
+                   .state = PlayHost::State::Won},
+        ReplayCase{.name = "NoBonusWithoutSpareMoves",
+                   .rows = {"R R B Y"},
+                   .taps = {{0, 0}},
+                   .expected = {". . B Y"},
+                   .goals = {{"redcubegoal", 2}},
+                   .goalsLeft = {0},
+                   .score = 2 * 10,
+                   .moves = 1,
+                   .state = PlayHost::State::Won}),
+    CaseName());
+
+// A stuck board is shuffled into one with a pair to tap and the same cubes.
+// The sim stops once the board is still, before the stuck-board shuffle
+// begins, so this replay waits for the shuffle itself.
+TEST(ShuffleReplay, StuckBoardGetsAMoveAndKeepsItsCubes) {
+    ReplayCase c{.name = "Shuffle", .rows = {"R R B Y B Y"}};
+    playtest::UseBuiltResources();
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "plimbo_replay_shuffle";
+    std::ofstream(path) << replaytable::LevelJson(c);
+    std::string error;
+    std::unique_ptr<PlaySession> session = PlaySession::Start(LevelSource::File(path.string()), 1, error);
+    ASSERT_TRUE(session) << error;
+    ASSERT_TRUE(session->TapCell(0, 0));
+    ASSERT_TRUE(session->StepUntilQuiet());
+    const std::vector<std::string> stuck = session->Result().board.Picture();
+    session->Step(60);  // the stuck count runs out and the shuffle starts
+    ASSERT_TRUE(session->StepUntilQuiet());
+    const std::vector<std::string> shuffled = session->Result().board.Picture();
+    EXPECT_NE(shuffled, stuck);
+
+    auto cubes = [](const std::vector<std::string>& picture) {
+        std::vector<std::string> all;
+        for (const std::string& row : picture)
+            for (const std::string& code : replaytable::Split(row)) all.push_back(code);
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    EXPECT_EQ(cubes(shuffled), cubes(stuck));
+    bool pair = false;
+    for (size_t y = 0; y < shuffled.size(); ++y) {
+        const std::vector<std::string> row = replaytable::Split(shuffled[y]);
+        for (size_t x = 0; x < row.size(); ++x) {
+            if (row[x] == ".") continue;
+            if (x + 1 < row.size() && row[x + 1] == row[x]) pair = true;
+            if (y + 1 < shuffled.size() && replaytable::Split(shuffled[y + 1])[x] == row[x]) pair = true;
+        }
+    }
+    EXPECT_TRUE(pair) << replaytable::Lines(shuffled);
+    const std::vector<std::string> broken = BoardRestCheck::Broken(*session->host().get_Level());
+    EXPECT_TRUE(broken.empty()) << broken.front();
+}
+
+}  // namespace
