@@ -21,7 +21,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -42,13 +44,10 @@ struct ReplayCase {
     // end-of-level bonus changes the board.
     std::vector<std::pair<std::string, int>> goals = {{"bluecubegoal", 99}};
     std::vector<int> goalsLeft = {};  // empty: not checked
-    int score = -1;              // -1: not checked
+    int score = -1;                   // -1: not checked
     int moves = 9;
-    std::optional<int> movesLeft = {};
+    std::optional<int> movesLeft = {};  // none: not checked
     std::optional<PlayHost::State> state = {};
-    // Cube ids that refill the columns; empty: nothing refills, so emptied
-    // cells stay empty and boards are exact.
-    std::vector<int> refill = {};
     std::string barrelWeights = "r:1";
 };
 
@@ -67,15 +66,15 @@ inline int ColourIndex(char letter) {
 // Editor ids of docs/levels.md; -1 for a code this table does not know.
 inline int ObstacleId(const std::string& code) {
     static const std::map<std::string, int> kIds = {
-        {"H", 81},          {"V", 82},          {"*", 83},         {"Balloon", 63},  {"Pinata", 62},
-        {"LightBulb", 64},  {"MetalCrate", 92}, {"Honey", 95},     {"Watermelon", 91}, {"Hanoi", 48},
-        {"Penguin", 78},    {"Gift", 47},       {"EasterEgg", 71}, {"Barrel", 79},   {"Frame", 46},
-        {"Barrel@", 22},  // group2's marker: the barrel group
+        {"H", 81},          {"V", 82},      {"*", 83},          {"Balloon", 63}, {"Pinata", 62},  {"LightBulb", 64},
+        {"MetalCrate", 92}, {"Honey", 95},  {"Watermelon", 91}, {"Hanoi", 48},   {"Penguin", 78}, {"Gift", 47},
+        {"EasterEgg", 71},  {"Barrel", 79}, {"Frame", 46},      {"Barrel@", 22},  // group2's marker: the barrel group
     };
     if (const auto found = kIds.find(code); found != kIds.end()) return found->second;
     if (code.size() == 1 && ColourIndex(code[0]) >= 0) return ColourIndex(code[0]) + 1;
     if (code.size() == 2 && code[0] == '@' && ColourIndex(code[1]) >= 0) return 84 + ColourIndex(code[1]);
-    if (code.size() == 6 && code.rfind("Crate", 0) == 0 && code[5] >= '1' && code[5] <= '4') return 64 + (code[5] - '0');
+    if (code.size() == 6 && code.rfind("Crate", 0) == 0 && code[5] >= '1' && code[5] <= '4')
+        return 64 + (code[5] - '0');
     if (code.size() == 14 && code.rfind("ColoredCrate", 0) == 0) {
         const int colour = ColourIndex(code[12]);
         const int layers = code[13] - '0';
@@ -114,9 +113,9 @@ inline std::string TiledObject(int id, const std::string& properties = "") {
 
 inline std::string LevelJson(const ReplayCase& c) {
     const size_t width = Split(c.rows.at(0)).size();
-    std::string json = R"({"_Name":")" + c.name + R"(","_Width":)" + std::to_string(width) +
-                       R"(,"_Height":)" + std::to_string(c.rows.size()) + R"(,"_MoveCount":)" +
-                       std::to_string(c.moves) + R"(,"_GoalList":[)";
+    std::string json = R"({"_Name":")" + c.name + R"(","_Width":)" + std::to_string(width) + R"(,"_Height":)" +
+                       std::to_string(c.rows.size()) + R"(,"_MoveCount":)" + std::to_string(c.moves) +
+                       R"(,"_GoalList":[)";
     for (size_t i = 0; i < c.goals.size(); ++i)
         json += (i ? "," : "") + std::string(R"({"_Name":")") + c.goals[i].first + R"(","_Count":)" +
                 std::to_string(c.goals[i].second) + "}";
@@ -129,18 +128,14 @@ inline std::string LevelJson(const ReplayCase& c) {
             const CellCode cell = ParseCell(code);
             EXPECT_GE(cell.id, 0) << "unknown cell code " << code << " in " << c.name;
             json += (first ? "" : ",") + std::string(R"({"_TiledObject":)") +
-                    TiledObject(cell.id, cell.frame ? R"({"_key":"frame","_value":"1"})" : "") +
-                    R"(,"_BubbleCount":)" + (cell.bubble ? "1" : "0") + "}";
+                    TiledObject(cell.id, cell.frame ? R"({"_key":"frame","_value":"1"})" : "") + R"(,"_BubbleCount":)" +
+                    (cell.bubble ? "1" : "0") + "}";
             first = false;
         }
     }
-    // group1 refills (when the case names cubes); group2 only serves the
-    // barrel marker.
-    json += R"(],"_GroupList":[{"_Name":"group1","_Ratio":100,"_UseForDrop":)" +
-            std::string(c.refill.empty() ? "0" : "1") + R"(,"_Items":[)";
-    const std::vector<int> refill = c.refill.empty() ? std::vector<int>{1} : c.refill;
-    for (size_t i = 0; i < refill.size(); ++i) json += (i ? "," : "") + TiledObject(refill[i]);
-    json += R"(]},{"_Name":"group2","_Ratio":0,"_UseForDrop":0,"_BarrelWeights":")" + c.barrelWeights +
+    // No group refills: emptied cells stay empty, so no refill can disturb
+    // an expected board. group2 only serves the barrel marker.
+    json += R"(],"_GroupList":[{"_Name":"group2","_Ratio":0,"_UseForDrop":0,"_BarrelWeights":")" + c.barrelWeights +
             R"(","_Items":[)" + TiledObject(79) + R"(]}],"_Stars":[10,20,30]})";
     return json;
 }
@@ -173,36 +168,36 @@ inline std::string Lines(const std::vector<std::string>& picture) {
     return text;
 }
 
+// The case's level in a file of its own; answers its path.
+inline std::string WriteLevel(const ReplayCase& c) {
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / ("plimbo_replay_" + c.name);
+    std::ofstream(path) << LevelJson(c);
+    return path.string();
+}
+
 // Plays the case through the sim's library call and checks what it ended
 // with. A second session plays the same taps and checks after every
 // settled tap that every counter holding the board is back at rest.
 inline void RunCase(const ReplayCase& c, uint32_t seed = 1) {
     playtest::UseBuiltResources();
-    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / ("plimbo_replay_" + c.name);
-    std::ofstream(path) << LevelJson(c);
+    const std::string path = WriteLevel(c);
     std::string error;
-    const std::optional<SessionResult> result =
-        PlaySession::Simulate(LevelSource::File(path.string()), seed, c.taps, error);
+    const std::optional<SessionResult> result = PlaySession::Simulate(LevelSource::File(path), seed, c.taps, error);
     ASSERT_TRUE(result) << error;
     EXPECT_TRUE(result->rejectedTaps.empty()) << "a tap made no move: " << result->ToJson();
-    EXPECT_TRUE(PictureMatches(c.expected, result->board.Picture()))
-        << "expected board\n" << Lines(c.expected) << "sim board\n" << Lines(result->board.Picture());
+    EXPECT_TRUE(PictureMatches(c.expected, result->board.Picture())) << "expected board\n"
+                                                                     << Lines(c.expected) << "sim board\n"
+                                                                     << Lines(result->board.Picture());
     if (!c.goalsLeft.empty()) {
         std::vector<int> left;
         for (const GoalState& goal : result->goals) left.push_back(goal.remaining);
         EXPECT_EQ(left, c.goalsLeft);
     }
-    if (c.score >= 0) {
-        EXPECT_EQ(result->score, c.score);
-    }
-    if (c.movesLeft) {
-        EXPECT_EQ(result->movesLeft, *c.movesLeft);
-    }
-    if (c.state) {
-        EXPECT_EQ(StateName(result->state), std::string(StateName(*c.state)));
-    }
+    if (c.score >= 0) { EXPECT_EQ(result->score, c.score); }
+    if (c.movesLeft) { EXPECT_EQ(result->movesLeft, *c.movesLeft); }
+    if (c.state) { EXPECT_EQ(StateName(result->state), std::string(StateName(*c.state))); }
 
-    std::unique_ptr<PlaySession> session = PlaySession::Start(LevelSource::File(path.string()), seed, error);
+    std::unique_ptr<PlaySession> session = PlaySession::Start(LevelSource::File(path), seed, error);
     ASSERT_TRUE(session) << error;
     for (const auto& [x, y] : c.taps) {
         session->TapCell(x, y);
