@@ -32,8 +32,10 @@ std::optional<BotOptions> parseBotArguments(const std::vector<std::string>& args
             }
         } else if (name == "--policy") {
             if (const auto v = walker.value(error)) {
-                if (const auto policy = ParseBotPolicy(*v)) options.policy = *policy;
-                else error = "--policy is largest or random, not '" + *v + "'";
+                if (const auto policy = ParseBotPolicy(*v))
+                    options.policy = *policy;
+                else
+                    error = "--policy is largest or random, not '" + *v + "'";
             }
         } else {
             error = "unknown bot option '" + walker.current() + "'";

@@ -65,7 +65,8 @@ private:
 
     void checkCombination() {
         if (line_.command == Command::Help) return;
-        if (line_.command == Command::LevelCheck && line_.paths.empty()) fail("level check needs at least one level file or folder");
+        if (line_.command == Command::LevelCheck && line_.paths.empty())
+            fail("level check needs at least one level file or folder");
         // Nothing else would end a run without a window.
         if (line_.command == Command::Play && line_.headless && line_.frames == 0) fail("--headless needs --frames N");
         if (line_.command == Command::Play && line_.seed && line_.level.empty()) fail("--seed needs --level");
@@ -81,8 +82,10 @@ private:
 
     void parseArgument(const std::string& arg) {
         if (arg.rfind("-", 0) != 0 || arg == "-") {
-            if (line_.command == Command::Play) fail("unexpected argument '" + arg + "'");
-            else line_.paths.push_back(arg);
+            if (line_.command == Command::Play)
+                fail("unexpected argument '" + arg + "'");
+            else
+                line_.paths.push_back(arg);
             return;
         }
         std::string name = arg;
@@ -100,37 +103,50 @@ private:
         } else if (name == "--frames") {
             if (const auto v = value(name, inline_)) {
                 const auto n = parseInt(*v);
-                if (!n || *n < 1 || *n > kMaxFrames) fail("--frames needs a whole number from 1 to " + std::to_string(kMaxFrames) + ", not '" + *v + "'");
-                else line_.frames = *n;
+                if (!n || *n < 1 || *n > kMaxFrames)
+                    fail("--frames needs a whole number from 1 to " + std::to_string(kMaxFrames) + ", not '" + *v +
+                         "'");
+                else
+                    line_.frames = *n;
             }
         } else if (name == "--level") {
             if (const auto v = value(name, inline_)) {
                 std::string error;
-                if (!parseLevelArgument(*v, error)) fail(error);
-                else line_.level = *v;
+                if (!parseLevelArgument(*v, error))
+                    fail(error);
+                else
+                    line_.level = *v;
             }
         } else if (name == "--seed") {
             if (const auto v = value(name, inline_)) {
                 std::string error;
-                if (const auto seed = parseSeedArgument(*v, error)) line_.seed = *seed;
-                else fail(error);
+                if (const auto seed = parseSeedArgument(*v, error))
+                    line_.seed = *seed;
+                else
+                    fail(error);
             }
         } else if (name == "--screenshot") {
             if (const auto v = value(name, inline_)) {
-                if (v->empty()) fail("--screenshot needs a file name");
-                else line_.screenshot = *v;
+                if (v->empty())
+                    fail("--screenshot needs a file name");
+                else
+                    line_.screenshot = *v;
             }
         } else if (name == "--scale") {
             if (const auto v = value(name, inline_)) {
                 const auto s = parseFloat(*v);
-                if (!s || *s <= 0 || *s > kMaxScale) fail("--scale needs a number above 0 and at most 4, not '" + *v + "'");
-                else line_.scale = *s;
+                if (!s || *s <= 0 || *s > kMaxScale)
+                    fail("--scale needs a number above 0 and at most 4, not '" + *v + "'");
+                else
+                    line_.scale = *s;
             }
         } else if (name == "--size") {
             if (const auto v = value(name, inline_)) {
                 const auto s = parseSize(*v);
-                if (!s) fail("--size needs WIDTHxHEIGHT in pixels (1 to 8192 each), not '" + *v + "'");
-                else line_.frameSize = *s;
+                if (!s)
+                    fail("--size needs WIDTHxHEIGHT in pixels (1 to 8192 each), not '" + *v + "'");
+                else
+                    line_.frameSize = *s;
             }
         } else {
             fail("unknown option '" + arg + "'");

@@ -21,12 +21,12 @@ struct CommandLine {
     Command command = Command::Play;
     bool headless = false;
     bool demo = false;  // --demo: the engine showcase instead of the game
-    int frames = 0;  // 0: run until quit
+    int frames = 0;     // 0: run until quit
     std::string screenshot;
     float scale = 0.5f;
     engine::Size frameSize{720, 1440};
-    std::string level;              // --level N|FILE: play that level (LevelCommand)
-    std::optional<uint32_t> seed;   // --seed S with --level; else from the clock
+    std::string level;               // --level N|FILE: play that level (LevelCommand)
+    std::optional<uint32_t> seed;    // --seed S with --level; else from the clock
     std::vector<std::string> paths;  // files for subcommands
     std::string error;               // set when the line cannot be used (exit 2)
 };

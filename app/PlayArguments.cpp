@@ -30,8 +30,8 @@ std::optional<LevelSource> parseLevelArgument(const std::string& value, std::str
     if (!allDigits(value)) return LevelSource::File(value);
     const auto n = parseWhole<int>(value);
     if (!n || *n < 1 || *n > kMaxLevelNumber) {
-        error = "--level needs a level number from 1 to " + std::to_string(kMaxLevelNumber) + " or a level file, not '" +
-                value + "'";
+        error = "--level needs a level number from 1 to " + std::to_string(kMaxLevelNumber) +
+                " or a level file, not '" + value + "'";
         return std::nullopt;
     }
     return LevelSource::Shipped(*n);
@@ -60,8 +60,8 @@ std::optional<int> parseCountArgument(const std::string& option, const std::stri
                                       std::string& error) {
     const auto n = allDigits(value) ? parseWhole<int>(value) : std::nullopt;
     if (!n || *n < low || *n > high) {
-        error = option + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) + ", not '" +
-                value + "'";
+        error = option + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+                ", not '" + value + "'";
         return std::nullopt;
     }
     return n;

@@ -3,8 +3,8 @@
 #include "app/CommandRun.h"
 #include "app/DemoScene.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlApp.h"
+#include "engine/backend/sdl/SdlAudio.h"
 #include "engine/core/Director.h"
 
 namespace app {

@@ -56,7 +56,8 @@ int fail(int status, const std::string& message) {
 int runSimCommand(const std::vector<std::string>& args) {
     std::string error;
     const std::optional<SimOptions> options = parseSimArguments(args, error);
-    if (!options) return fail(2, error + "\nUsage: plimbo sim --level N|FILE [--seed S] [--tap X,Y ...] | --replay FILE");
+    if (!options)
+        return fail(2, error + "\nUsage: plimbo sim --level N|FILE [--seed S] [--tap X,Y ...] | --replay FILE");
 
     std::optional<SessionResult> result;
     if (!options->replay.empty()) {

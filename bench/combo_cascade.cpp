@@ -123,10 +123,10 @@ struct Board {
             return;
         }
         if (index % 3 == 0) {
-            static const ItemDescription kinds[] = {
-                ItemDescription(ItemType::Rocket, TiledEditorIds::HorizontalRocket),
-                ItemDescription(ItemType::Bomb), ItemDescription(ItemType::Rocket, TiledEditorIds::VerticalRocket),
-                ItemDescription(ItemType::DiscoBall, 85)};
+            static const ItemDescription kinds[] = {ItemDescription(ItemType::Rocket, TiledEditorIds::HorizontalRocket),
+                                                    ItemDescription(ItemType::Bomb),
+                                                    ItemDescription(ItemType::Rocket, TiledEditorIds::VerticalRocket),
+                                                    ItemDescription(ItemType::DiscoBall, 85)};
             Place(cell, builder->CreateItem(kinds[(index / 3) % 4]));
             return;
         }

@@ -80,7 +80,8 @@ std::unique_ptr<Grid> MakeBoard(KindAt kindAt) {
 // Reads the count before touching the counters map, whose insert allocates.
 void ReportAllocations(benchmark::State& state, long before) {
     const long made = allocations.load() - before;
-    state.counters["allocs_per_iter"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_iter"] =
+        benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
 }
 
 // The worst tap: one colour over the whole board, all 81 cubes in the group.

@@ -20,16 +20,11 @@ void Action::stop() {
     ++runStamp_;
 }
 
-FiniteTimeAction::FiniteTimeAction(float duration)
-    : duration_(duration > 0.f ? duration : 0.f) {}
+FiniteTimeAction::FiniteTimeAction(float duration) : duration_(duration > 0.f ? duration : 0.f) {}
 
-Ptr<Action> FiniteTimeAction::clone() const {
-    return copy();
-}
+Ptr<Action> FiniteTimeAction::clone() const { return copy(); }
 
-Ptr<FiniteTimeAction> FiniteTimeAction::reverse() const {
-    return ReverseTime::create(copy());
-}
+Ptr<FiniteTimeAction> FiniteTimeAction::reverse() const { return ReverseTime::create(copy()); }
 
 void FiniteTimeAction::startWithTarget(Node* target) {
     Action::startWithTarget(target);

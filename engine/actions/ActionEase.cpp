@@ -25,8 +25,14 @@ float powerInOut(float t, float p) {
 float bounceOut(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
     if (t < 1.f / d) return n * t * t;
-    if (t < 2.f / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-    if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+    if (t < 2.f / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }
@@ -169,13 +175,9 @@ EaseAction::EaseAction(Ease kind, Ptr<FiniteTimeAction> action)
     }
 }
 
-Ptr<FiniteTimeAction> EaseAction::copy() const {
-    return create(kind_, inner_->copy());
-}
+Ptr<FiniteTimeAction> EaseAction::copy() const { return create(kind_, inner_->copy()); }
 
-Ptr<FiniteTimeAction> EaseAction::reverse() const {
-    return create(mirroredEase(kind_), inner_->reverse());
-}
+Ptr<FiniteTimeAction> EaseAction::reverse() const { return create(mirroredEase(kind_), inner_->reverse()); }
 
 void EaseAction::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -187,8 +189,6 @@ void EaseAction::stop() {
     ActionInterval::stop();
 }
 
-void EaseAction::update(float t) {
-    inner_->update(applyEase(kind_, t));
-}
+void EaseAction::update(float t) { inner_->update(applyEase(kind_, t)); }
 
 }  // namespace engine

@@ -8,28 +8,41 @@ namespace engine {
 
 enum class Ease {
     Linear,
-    SineIn, SineOut, SineInOut,
-    QuadIn, QuadOut, QuadInOut,
-    CubicIn, CubicOut, CubicInOut,
-    QuartIn, QuartOut, QuartInOut,
-    QuintIn, QuintOut, QuintInOut,
-    ExpoIn, ExpoOut, ExpoInOut,
-    BackIn, BackOut, BackInOut,      // overshoot 1.70158
-    ElasticIn, ElasticOut, ElasticInOut,  // period 0.3 (0.45 in-out)
-    BounceIn, BounceOut, BounceInOut,
+    SineIn,
+    SineOut,
+    SineInOut,
+    QuadIn,
+    QuadOut,
+    QuadInOut,
+    CubicIn,
+    CubicOut,
+    CubicInOut,
+    QuartIn,
+    QuartOut,
+    QuartInOut,
+    QuintIn,
+    QuintOut,
+    QuintInOut,
+    ExpoIn,
+    ExpoOut,
+    ExpoInOut,
+    BackIn,
+    BackOut,
+    BackInOut,  // overshoot 1.70158
+    ElasticIn,
+    ElasticOut,
+    ElasticInOut,  // period 0.3 (0.45 in-out)
+    BounceIn,
+    BounceOut,
+    BounceInOut,
 };
 
 inline constexpr Ease kAllEases[] = {
-    Ease::Linear,
-    Ease::SineIn, Ease::SineOut, Ease::SineInOut,
-    Ease::QuadIn, Ease::QuadOut, Ease::QuadInOut,
-    Ease::CubicIn, Ease::CubicOut, Ease::CubicInOut,
-    Ease::QuartIn, Ease::QuartOut, Ease::QuartInOut,
-    Ease::QuintIn, Ease::QuintOut, Ease::QuintInOut,
-    Ease::ExpoIn, Ease::ExpoOut, Ease::ExpoInOut,
-    Ease::BackIn, Ease::BackOut, Ease::BackInOut,
-    Ease::ElasticIn, Ease::ElasticOut, Ease::ElasticInOut,
-    Ease::BounceIn, Ease::BounceOut, Ease::BounceInOut,
+    Ease::Linear,       Ease::SineIn,   Ease::SineOut,   Ease::SineInOut,   Ease::QuadIn,    Ease::QuadOut,
+    Ease::QuadInOut,    Ease::CubicIn,  Ease::CubicOut,  Ease::CubicInOut,  Ease::QuartIn,   Ease::QuartOut,
+    Ease::QuartInOut,   Ease::QuintIn,  Ease::QuintOut,  Ease::QuintInOut,  Ease::ExpoIn,    Ease::ExpoOut,
+    Ease::ExpoInOut,    Ease::BackIn,   Ease::BackOut,   Ease::BackInOut,   Ease::ElasticIn, Ease::ElasticOut,
+    Ease::ElasticInOut, Ease::BounceIn, Ease::BounceOut, Ease::BounceInOut,
 };
 
 float applyEase(Ease kind, float t);

@@ -11,13 +11,9 @@ Ptr<ActionFloat> ActionFloat::create(float duration, float from, float to, Value
 ActionFloat::ActionFloat(float duration, float from, float to, ValueFn fn)
     : ActionInterval(duration), from_(from), to_(to), fn_(std::move(fn)) {}
 
-Ptr<FiniteTimeAction> ActionFloat::copy() const {
-    return create(getDuration(), from_, to_, fn_);
-}
+Ptr<FiniteTimeAction> ActionFloat::copy() const { return create(getDuration(), from_, to_, fn_); }
 
-Ptr<FiniteTimeAction> ActionFloat::reverse() const {
-    return create(getDuration(), to_, from_, fn_);
-}
+Ptr<FiniteTimeAction> ActionFloat::reverse() const { return create(getDuration(), to_, from_, fn_); }
 
 void ActionFloat::update(float t) {
     if (!fn_) return;

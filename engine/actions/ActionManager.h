@@ -28,7 +28,7 @@ public:
     Action* addAction(const Ptr<Action>& action, Node* target);
     // Stops the action if it is running on `target` (any target if null).
     void removeAction(Action* action, const Node* target = nullptr);
-    void removeActionByTag(int tag, const Node* target);       // the first one
+    void removeActionByTag(int tag, const Node* target);  // the first one
     void removeAllActionsByTag(int tag, const Node* target);
     void removeAllActionsFromTarget(const Node* target);
     Action* getActionByTag(int tag, const Node* target) const;  // the first one
@@ -54,7 +54,7 @@ private:
     void sweep();
 
     std::vector<Entry> entries_;
-    int updating_ = 0;     // > 0 while stopped entries must stay in place
+    int updating_ = 0;  // > 0 while stopped entries must stay in place
     bool needsSweep_ = false;
     uint64_t resets_ = 0;  // a reset inside an update ends that update
 };

@@ -10,9 +10,7 @@ Ptr<CustomAction> CustomAction::create(float duration, UpdateFn fn) {
 
 CustomAction::CustomAction(float duration, UpdateFn fn) : ActionInterval(duration), fn_(std::move(fn)) {}
 
-Ptr<FiniteTimeAction> CustomAction::copy() const {
-    return create(getDuration(), fn_);
-}
+Ptr<FiniteTimeAction> CustomAction::copy() const { return create(getDuration(), fn_); }
 
 void CustomAction::update(float t) {
     if (!fn_ || !target_) return;

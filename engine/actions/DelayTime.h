@@ -14,8 +14,6 @@ public:
     void update(float) override {}
 };
 
-inline Ptr<DelayTime> DelayTime::create(float duration) {
-    return make<DelayTime>(duration);
-}
+inline Ptr<DelayTime> DelayTime::create(float duration) { return make<DelayTime>(duration); }
 
 }  // namespace engine

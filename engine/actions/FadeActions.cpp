@@ -7,15 +7,11 @@
 
 namespace engine {
 
-Ptr<FadeTo> FadeTo::create(float duration, uint8_t opacity) {
-    return make<FadeTo>(duration, opacity);
-}
+Ptr<FadeTo> FadeTo::create(float duration, uint8_t opacity) { return make<FadeTo>(duration, opacity); }
 
 FadeTo::FadeTo(float duration, uint8_t opacity) : ActionInterval(duration), end_(opacity) {}
 
-Ptr<FiniteTimeAction> FadeTo::copy() const {
-    return create(getDuration(), end_);
-}
+Ptr<FiniteTimeAction> FadeTo::copy() const { return create(getDuration(), end_); }
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -32,28 +28,16 @@ void FadeTo::update(float t) {
     target_->setOpacity(static_cast<uint8_t>(std::clamp(value, 0.f, 255.f)));
 }
 
-Ptr<FadeIn> FadeIn::create(float duration) {
-    return make<FadeIn>(duration);
-}
+Ptr<FadeIn> FadeIn::create(float duration) { return make<FadeIn>(duration); }
 
-Ptr<FiniteTimeAction> FadeIn::copy() const {
-    return create(getDuration());
-}
+Ptr<FiniteTimeAction> FadeIn::copy() const { return create(getDuration()); }
 
-Ptr<FiniteTimeAction> FadeIn::reverse() const {
-    return FadeOut::create(getDuration());
-}
+Ptr<FiniteTimeAction> FadeIn::reverse() const { return FadeOut::create(getDuration()); }
 
-Ptr<FadeOut> FadeOut::create(float duration) {
-    return make<FadeOut>(duration);
-}
+Ptr<FadeOut> FadeOut::create(float duration) { return make<FadeOut>(duration); }
 
-Ptr<FiniteTimeAction> FadeOut::copy() const {
-    return create(getDuration());
-}
+Ptr<FiniteTimeAction> FadeOut::copy() const { return create(getDuration()); }
 
-Ptr<FiniteTimeAction> FadeOut::reverse() const {
-    return FadeIn::create(getDuration());
-}
+Ptr<FiniteTimeAction> FadeOut::reverse() const { return FadeIn::create(getDuration()); }
 
 }  // namespace engine

@@ -4,9 +4,7 @@
 
 namespace engine {
 
-Ptr<CallFunc> CallFunc::create(std::function<void()> fn) {
-    return make<CallFunc>(std::move(fn));
-}
+Ptr<CallFunc> CallFunc::create(std::function<void()> fn) { return make<CallFunc>(std::move(fn)); }
 
 void CallFunc::execute() {
     if (!fn_) return;
@@ -25,9 +23,7 @@ void RemoveSelf::execute() {
     }
 }
 
-Ptr<FiniteTimeAction> Show::reverse() const {
-    return Hide::create();
-}
+Ptr<FiniteTimeAction> Show::reverse() const { return Hide::create(); }
 
 void Show::execute() {
     if (target_) target_->setVisible(true);

@@ -4,15 +4,11 @@
 
 namespace engine {
 
-Ptr<MoveTo> MoveTo::create(float duration, Vec2 position) {
-    return make<MoveTo>(duration, position);
-}
+Ptr<MoveTo> MoveTo::create(float duration, Vec2 position) { return make<MoveTo>(duration, position); }
 
 MoveTo::MoveTo(float duration, Vec2 position) : ActionInterval(duration), end_(position) {}
 
-Ptr<FiniteTimeAction> MoveTo::copy() const {
-    return create(getDuration(), end_);
-}
+Ptr<FiniteTimeAction> MoveTo::copy() const { return create(getDuration(), end_); }
 
 void MoveTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -24,19 +20,13 @@ void MoveTo::update(float t) {
     target_->setPosition(t == 1.f ? end_ : start_ + (end_ - start_) * t);
 }
 
-Ptr<MoveBy> MoveBy::create(float duration, Vec2 delta) {
-    return make<MoveBy>(duration, delta);
-}
+Ptr<MoveBy> MoveBy::create(float duration, Vec2 delta) { return make<MoveBy>(duration, delta); }
 
 MoveBy::MoveBy(float duration, Vec2 delta) : ActionInterval(duration), delta_(delta) {}
 
-Ptr<FiniteTimeAction> MoveBy::copy() const {
-    return create(getDuration(), delta_);
-}
+Ptr<FiniteTimeAction> MoveBy::copy() const { return create(getDuration(), delta_); }
 
-Ptr<FiniteTimeAction> MoveBy::reverse() const {
-    return create(getDuration(), delta_ * -1.f);
-}
+Ptr<FiniteTimeAction> MoveBy::reverse() const { return create(getDuration(), delta_ * -1.f); }
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -23,22 +23,16 @@ constexpr int kMaxRoundsPerStep = 1000;
 
 }  // namespace
 
-Ptr<Repeat> Repeat::create(const Ptr<FiniteTimeAction>& action, int times) {
-    return make<Repeat>(action, times);
-}
+Ptr<Repeat> Repeat::create(const Ptr<FiniteTimeAction>& action, int times) { return make<Repeat>(action, times); }
 
 Repeat::Repeat(Ptr<FiniteTimeAction> action, int times)
     : ActionInterval(action && times > 0 ? action->getDuration() * static_cast<float>(times) : 0.f),
       inner_(orNothing(std::move(action), "Repeat")),
       times_(times > 0 ? times : 0) {}
 
-Ptr<FiniteTimeAction> Repeat::copy() const {
-    return create(inner_->copy(), times_);
-}
+Ptr<FiniteTimeAction> Repeat::copy() const { return create(inner_->copy(), times_); }
 
-Ptr<FiniteTimeAction> Repeat::reverse() const {
-    return create(inner_->reverse(), times_);
-}
+Ptr<FiniteTimeAction> Repeat::reverse() const { return create(inner_->reverse(), times_); }
 
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -78,20 +72,13 @@ void Repeat::update(float t) {
     }
 }
 
-Ptr<RepeatForever> RepeatForever::create(const Ptr<FiniteTimeAction>& action) {
-    return make<RepeatForever>(action);
-}
+Ptr<RepeatForever> RepeatForever::create(const Ptr<FiniteTimeAction>& action) { return make<RepeatForever>(action); }
 
-RepeatForever::RepeatForever(Ptr<FiniteTimeAction> action)
-    : inner_(orNothing(std::move(action), "RepeatForever")) {}
+RepeatForever::RepeatForever(Ptr<FiniteTimeAction> action) : inner_(orNothing(std::move(action), "RepeatForever")) {}
 
-Ptr<Action> RepeatForever::clone() const {
-    return create(inner_->copy());
-}
+Ptr<Action> RepeatForever::clone() const { return create(inner_->copy()); }
 
-Ptr<RepeatForever> RepeatForever::reverse() const {
-    return create(inner_->reverse());
-}
+Ptr<RepeatForever> RepeatForever::reverse() const { return create(inner_->reverse()); }
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);

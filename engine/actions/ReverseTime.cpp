@@ -4,20 +4,14 @@
 
 namespace engine {
 
-Ptr<ReverseTime> ReverseTime::create(const Ptr<FiniteTimeAction>& inner) {
-    return make<ReverseTime>(inner);
-}
+Ptr<ReverseTime> ReverseTime::create(const Ptr<FiniteTimeAction>& inner) { return make<ReverseTime>(inner); }
 
 ReverseTime::ReverseTime(Ptr<FiniteTimeAction> inner)
     : ActionInterval(inner ? inner->getDuration() : 0.f), inner_(std::move(inner)) {}
 
-Ptr<FiniteTimeAction> ReverseTime::copy() const {
-    return create(inner_ ? inner_->copy() : nullptr);
-}
+Ptr<FiniteTimeAction> ReverseTime::copy() const { return create(inner_ ? inner_->copy() : nullptr); }
 
-Ptr<FiniteTimeAction> ReverseTime::reverse() const {
-    return inner_ ? inner_->copy() : copy();
-}
+Ptr<FiniteTimeAction> ReverseTime::reverse() const { return inner_ ? inner_->copy() : copy(); }
 
 void ReverseTime::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

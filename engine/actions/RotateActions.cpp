@@ -6,15 +6,11 @@
 
 namespace engine {
 
-Ptr<RotateTo> RotateTo::create(float duration, float degrees) {
-    return make<RotateTo>(duration, degrees);
-}
+Ptr<RotateTo> RotateTo::create(float duration, float degrees) { return make<RotateTo>(duration, degrees); }
 
 RotateTo::RotateTo(float duration, float degrees) : ActionInterval(duration), end_(degrees) {}
 
-Ptr<FiniteTimeAction> RotateTo::copy() const {
-    return create(getDuration(), end_);
-}
+Ptr<FiniteTimeAction> RotateTo::copy() const { return create(getDuration(), end_); }
 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -30,19 +26,13 @@ void RotateTo::update(float t) {
     target_->setRotation(t == 1.f ? end_ : start_ + turn_ * t);
 }
 
-Ptr<RotateBy> RotateBy::create(float duration, float degrees) {
-    return make<RotateBy>(duration, degrees);
-}
+Ptr<RotateBy> RotateBy::create(float duration, float degrees) { return make<RotateBy>(duration, degrees); }
 
 RotateBy::RotateBy(float duration, float degrees) : ActionInterval(duration), angle_(degrees) {}
 
-Ptr<FiniteTimeAction> RotateBy::copy() const {
-    return create(getDuration(), angle_);
-}
+Ptr<FiniteTimeAction> RotateBy::copy() const { return create(getDuration(), angle_); }
 
-Ptr<FiniteTimeAction> RotateBy::reverse() const {
-    return create(getDuration(), -angle_);
-}
+Ptr<FiniteTimeAction> RotateBy::reverse() const { return create(getDuration(), -angle_); }
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

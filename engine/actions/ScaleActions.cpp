@@ -4,20 +4,15 @@
 
 namespace engine {
 
-Ptr<ScaleTo> ScaleTo::create(float duration, float scale) {
-    return make<ScaleTo>(duration, scale, scale);
-}
+Ptr<ScaleTo> ScaleTo::create(float duration, float scale) { return make<ScaleTo>(duration, scale, scale); }
 
 Ptr<ScaleTo> ScaleTo::create(float duration, float scaleX, float scaleY) {
     return make<ScaleTo>(duration, scaleX, scaleY);
 }
 
-ScaleTo::ScaleTo(float duration, float scaleX, float scaleY)
-    : ActionInterval(duration), endX_(scaleX), endY_(scaleY) {}
+ScaleTo::ScaleTo(float duration, float scaleX, float scaleY) : ActionInterval(duration), endX_(scaleX), endY_(scaleY) {}
 
-Ptr<FiniteTimeAction> ScaleTo::copy() const {
-    return create(getDuration(), endX_, endY_);
-}
+Ptr<FiniteTimeAction> ScaleTo::copy() const { return create(getDuration(), endX_, endY_); }
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -34,9 +29,7 @@ void ScaleTo::update(float t) {
     target_->setScale(startX_ + (endX_ - startX_) * t, startY_ + (endY_ - startY_) * t);
 }
 
-Ptr<ScaleBy> ScaleBy::create(float duration, float factor) {
-    return make<ScaleBy>(duration, factor, factor);
-}
+Ptr<ScaleBy> ScaleBy::create(float duration, float factor) { return make<ScaleBy>(duration, factor, factor); }
 
 Ptr<ScaleBy> ScaleBy::create(float duration, float factorX, float factorY) {
     return make<ScaleBy>(duration, factorX, factorY);
@@ -45,9 +38,7 @@ Ptr<ScaleBy> ScaleBy::create(float duration, float factorX, float factorY) {
 ScaleBy::ScaleBy(float duration, float factorX, float factorY)
     : ActionInterval(duration), factorX_(factorX), factorY_(factorY) {}
 
-Ptr<FiniteTimeAction> ScaleBy::copy() const {
-    return create(getDuration(), factorX_, factorY_);
-}
+Ptr<FiniteTimeAction> ScaleBy::copy() const { return create(getDuration(), factorX_, factorY_); }
 
 Ptr<FiniteTimeAction> ScaleBy::reverse() const {
     auto inverse = [](float f) { return f != 0.f ? 1.f / f : 1.f; };

@@ -52,8 +52,7 @@ void Sequence::update(float t) {
         // The last child ends only at t = 1, so an overshooting ease
         // (back, elastic) carries it past its end value and back.
         const bool last = current_ + 1 == children_.size();
-        const bool reached =
-            t == 1.f || child.getDuration() <= 0.f || (!last && now + kActionTimeEpsilon >= end);
+        const bool reached = t == 1.f || child.getDuration() <= 0.f || (!last && now + kActionTimeEpsilon >= end);
         if (!reached) {
             const double begin = end - child.getDuration();
             child.update(static_cast<float>((now - begin) / child.getDuration()));

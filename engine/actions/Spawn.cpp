@@ -49,8 +49,7 @@ void Spawn::update(float t) {
         // The longest children end only at t = 1, so an overshooting ease
         // (back, elastic) carries them past their end values and back.
         const bool longest = duration >= getDuration();
-        const bool ended =
-            t == 1.f || duration <= 0.f || (!longest && now + kActionTimeEpsilon >= duration);
+        const bool ended = t == 1.f || duration <= 0.f || (!longest && now + kActionTimeEpsilon >= duration);
         child.update(ended ? 1.f : static_cast<float>(now / duration));
         if (runStamp() != run) return;  // a callback stopped or restarted this spawn
         if (ended) {

@@ -15,13 +15,9 @@ TargetedAction::TargetedAction(Ptr<Node> node, Ptr<FiniteTimeAction> action)
 
 TargetedAction::~TargetedAction() = default;
 
-Ptr<FiniteTimeAction> TargetedAction::copy() const {
-    return create(node_, action_ ? action_->copy() : nullptr);
-}
+Ptr<FiniteTimeAction> TargetedAction::copy() const { return create(node_, action_ ? action_->copy() : nullptr); }
 
-Ptr<FiniteTimeAction> TargetedAction::reverse() const {
-    return create(node_, action_ ? action_->reverse() : nullptr);
-}
+Ptr<FiniteTimeAction> TargetedAction::reverse() const { return create(node_, action_ ? action_->reverse() : nullptr); }
 
 void TargetedAction::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -15,15 +15,11 @@ uint8_t mix(uint8_t from, uint8_t to, float t) {
 
 }  // namespace
 
-Ptr<TintTo> TintTo::create(float duration, Color3 color) {
-    return make<TintTo>(duration, color);
-}
+Ptr<TintTo> TintTo::create(float duration, Color3 color) { return make<TintTo>(duration, color); }
 
 TintTo::TintTo(float duration, Color3 color) : ActionInterval(duration), end_(color) {}
 
-Ptr<FiniteTimeAction> TintTo::copy() const {
-    return create(getDuration(), end_);
-}
+Ptr<FiniteTimeAction> TintTo::copy() const { return create(getDuration(), end_); }
 
 void TintTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

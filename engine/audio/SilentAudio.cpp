@@ -46,7 +46,8 @@ void SilentAudio::setEffectsVolume(float volume) {
 }
 
 size_t SilentAudio::count(AudioCall::Op op) const {
-    return static_cast<size_t>(std::count_if(calls_.begin(), calls_.end(), [op](const AudioCall& c) { return c.op == op; }));
+    return static_cast<size_t>(
+        std::count_if(calls_.begin(), calls_.end(), [op](const AudioCall& c) { return c.op == op; }));
 }
 
 std::vector<std::string> SilentAudio::playedEffects() const {

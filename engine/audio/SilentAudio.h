@@ -22,12 +22,12 @@ struct AudioCall {
         SetEffectsVolume,
     };
     Op op;
-    std::string name;    // the sound's name, empty for calls without a file
-    bool loop = false;   // PlayMusic
-    float volume = 0;    // SetMusicVolume, SetEffectsVolume
-    float pitch = 1;     // PlayEffect
-    float pan = 0;       // PlayEffect
-    float gain = 1;      // PlayEffect
+    std::string name;   // the sound's name, empty for calls without a file
+    bool loop = false;  // PlayMusic
+    float volume = 0;   // SetMusicVolume, SetEffectsVolume
+    float pitch = 1;    // PlayEffect
+    float pan = 0;      // PlayEffect
+    float gain = 1;     // PlayEffect
 };
 
 class SilentAudio : public AudioBackend {

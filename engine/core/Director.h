@@ -19,8 +19,8 @@ class ActionManager;
 class InputDispatcher;
 
 enum class ResolutionPolicy {
-    ShowAll,     // letterbox: keep aspect, bars around
-    ExactFit,    // stretch to fit the frame
+    ShowAll,   // letterbox: keep aspect, bars around
+    ExactFit,  // stretch to fit the frame
 };
 
 class Director {
@@ -40,7 +40,7 @@ public:
     ResolutionPolicy getResolutionPolicy() const;
     Size getFrameSize() const;  // pixels of the drawing surface
     void setFrameSize(Size pixels);
-    Size getWinSize() const;    // design-space size of the window
+    Size getWinSize() const;  // design-space size of the window
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
     // Pixel (origin top-left) to design coordinates (origin bottom-left), and the
@@ -60,7 +60,7 @@ public:
     void pause();                     // stops frames from advancing game time
     void resume();
     bool isPaused() const;
-    void end();                       // asks the back end to quit
+    void end();  // asks the back end to quit
     bool isEnded() const;
 
     // Walk the running scene (and transition overlay) into a draw list.

@@ -6,9 +6,7 @@ namespace engine {
 
 namespace {
 
-uint8_t multiply(uint8_t a, uint8_t b) {
-    return static_cast<uint8_t>(static_cast<unsigned>(a) * b / 255u);
-}
+uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>(static_cast<unsigned>(a) * b / 255u); }
 
 // Looks passed down the walk: what the parent displays and whether it cascades.
 struct Inherited {

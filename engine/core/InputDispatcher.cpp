@@ -27,9 +27,7 @@ bool isUnder(const Node* node, const Node* root) {
 }
 
 // A handler earlier in the same dispatch may have removed or disabled a later listener.
-bool stillLive(const EventListener& l, const Node* root) {
-    return l.isEnabled() && isUnder(l.getOwner(), root);
-}
+bool stillLive(const EventListener& l, const Node* root) { return l.isEnabled() && isUnder(l.getOwner(), root); }
 
 }  // namespace
 
@@ -85,8 +83,9 @@ void InputDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 designPoint) 
     if (phase != TouchPhase::Moved) {
         claims_.erase(std::remove_if(claims_.begin(), claims_.end(), [id](const Claim& c) { return c.id == id; }),
                       claims_.end());
-        touches_.erase(std::remove_if(touches_.begin(), touches_.end(), [id](const TouchTrack& tt) { return tt.id == id; }),
-                       touches_.end());
+        touches_.erase(
+            std::remove_if(touches_.begin(), touches_.end(), [id](const TouchTrack& tt) { return tt.id == id; }),
+            touches_.end());
     }
     for (const Claim& c : mine) {
         if (c.listener->getOwner() != c.node.get() || !isUnder(c.node.get(), root_)) continue;

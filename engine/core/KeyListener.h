@@ -10,8 +10,22 @@ namespace engine {
 
 enum class KeyCode {
     Back,  // Escape on desktop, the back button on phones
-    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    Enter, Space, Left, Right, Up, Down,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Enter,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
     Other,
 };
 

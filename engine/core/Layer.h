@@ -21,7 +21,10 @@ public:
     bool isKeyboardEnabled() const { return static_cast<bool>(keys_); }
 
     // Answer true to claim the touch (and get its later phases).
-    virtual bool onTouchBegan(const Touch& touch) { (void)touch; return false; }
+    virtual bool onTouchBegan(const Touch& touch) {
+        (void)touch;
+        return false;
+    }
     virtual void onTouchMoved(const Touch& touch) { (void)touch; }
     virtual void onTouchEnded(const Touch& touch) { (void)touch; }
     virtual void onTouchCancelled(const Touch& touch) { (void)touch; }

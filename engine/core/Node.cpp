@@ -15,13 +15,9 @@ namespace {
 // Global so that a node moved between parents still sorts after older siblings.
 uint64_t nextArrival = 1;
 
-uint8_t multiply(uint8_t a, uint8_t b) {
-    return static_cast<uint8_t>(static_cast<unsigned>(a) * b / 255u);
-}
+uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>(static_cast<unsigned>(a) * b / 255u); }
 
-Color3 multiply(Color3 a, Color3 b) {
-    return {multiply(a.r, b.r), multiply(a.g, b.g), multiply(a.b, b.b)};
-}
+Color3 multiply(Color3 a, Color3 b) { return {multiply(a.r, b.r), multiply(a.g, b.g), multiply(a.b, b.b)}; }
 
 template <class Fn>
 void forEachSnapshot(const std::vector<Ptr<Node>>& children, Fn fn) {

@@ -38,8 +38,14 @@ public:
     float getScale() const { return scaleX_; }  // x scale, as a uniform answer
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setScale(float s) { setScaleX(s); setScaleY(s); }
-    void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+    void setScale(float s) {
+        setScaleX(s);
+        setScaleY(s);
+    }
+    void setScale(float sx, float sy) {
+        setScaleX(sx);
+        setScaleY(sy);
+    }
     void setScaleX(float s);
     void setScaleY(float s);
     float getRotation() const { return rotation_; }  // degrees, clockwise

@@ -6,29 +6,19 @@
 
 namespace engine {
 
-Action* Node::runAction(const Ptr<Action>& action) {
-    return ActionManager::getInstance().addAction(action, this);
-}
+Action* Node::runAction(const Ptr<Action>& action) { return ActionManager::getInstance().addAction(action, this); }
 
 void Node::stopAction(Action* action) {
     if (action) ActionManager::getInstance().removeAction(action, this);
 }
 
-void Node::stopActionByTag(int tag) {
-    ActionManager::getInstance().removeActionByTag(tag, this);
-}
+void Node::stopActionByTag(int tag) { ActionManager::getInstance().removeActionByTag(tag, this); }
 
-void Node::stopAllActionsByTag(int tag) {
-    ActionManager::getInstance().removeAllActionsByTag(tag, this);
-}
+void Node::stopAllActionsByTag(int tag) { ActionManager::getInstance().removeAllActionsByTag(tag, this); }
 
-void Node::stopAllActions() {
-    ActionManager::getInstance().removeAllActionsFromTarget(this);
-}
+void Node::stopAllActions() { ActionManager::getInstance().removeAllActionsFromTarget(this); }
 
-Action* Node::getActionByTag(int tag) const {
-    return ActionManager::getInstance().getActionByTag(tag, this);
-}
+Action* Node::getActionByTag(int tag) const { return ActionManager::getInstance().getActionByTag(tag, this); }
 
 int Node::getNumberOfRunningActions() const {
     return ActionManager::getInstance().getNumberOfRunningActionsInTarget(this);
@@ -46,16 +36,10 @@ void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::s
     Scheduler::getInstance().scheduleOnce(this, key, std::move(fn), delay);
 }
 
-void Node::unschedule(const std::string& key) {
-    Scheduler::getInstance().unschedule(this, key);
-}
+void Node::unschedule(const std::string& key) { Scheduler::getInstance().unschedule(this, key); }
 
-bool Node::isScheduled(const std::string& key) const {
-    return Scheduler::getInstance().isScheduled(this, key);
-}
+bool Node::isScheduled(const std::string& key) const { return Scheduler::getInstance().isScheduled(this, key); }
 
-void Node::unscheduleAllCallbacks() {
-    Scheduler::getInstance().unscheduleAll(this);
-}
+void Node::unscheduleAllCallbacks() { Scheduler::getInstance().unscheduleAll(this); }
 
 }  // namespace engine

@@ -30,14 +30,25 @@ class Ptr {
 public:
     Ptr() = default;
     Ptr(std::nullptr_t) {}
-    Ptr(T* p) : p_(p) { if (p_) p_->retainRef(); }
-    Ptr(const Ptr& o) : p_(o.p_) { if (p_) p_->retainRef(); }
+    Ptr(T* p) : p_(p) {
+        if (p_) p_->retainRef();
+    }
+    Ptr(const Ptr& o) : p_(o.p_) {
+        if (p_) p_->retainRef();
+    }
     Ptr(Ptr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     template <class U>
-    Ptr(const Ptr<U>& o) : p_(o.get()) { if (p_) p_->retainRef(); }
-    ~Ptr() { if (p_) p_->releaseRef(); }
+    Ptr(const Ptr<U>& o) : p_(o.get()) {
+        if (p_) p_->retainRef();
+    }
+    ~Ptr() {
+        if (p_) p_->releaseRef();
+    }
 
-    Ptr& operator=(Ptr o) noexcept { std::swap(p_, o.p_); return *this; }
+    Ptr& operator=(Ptr o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
 
     T* get() const { return p_; }
     T* operator->() const { return p_; }

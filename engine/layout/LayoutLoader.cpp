@@ -11,8 +11,8 @@
 #include "engine/layout/LayoutJson.h"
 #include "engine/layout/LayoutNode.h"
 #include "engine/layout/LayoutNodeFactory.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/particles/ParticleLayoutKind.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/UiLayoutKinds.h"
 
@@ -85,7 +85,8 @@ Ptr<Node> buildNested(const rapidjson::Value& v, const std::string& where, Error
     node->setContentSize(inner.root->getContentSize());
     node->setAnchorPoint(inner.root->getAnchorPoint());
     Ptr<Timeline> timeline = inner.timeline->copy();
-    field(v, "speed", LayoutJson::number, [&](float s) { timeline->setTimeSpeed(s); }, where, errors);
+    field(
+        v, "speed", LayoutJson::number, [&](float s) { timeline->setTimeSpeed(s); }, where, errors);
     node->setTimeline(timeline, LayoutJson::boolean(v, "loop").value_or(true),
                       LayoutJson::boolean(v, "autoPlay").value_or(true));
     return node;

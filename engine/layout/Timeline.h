@@ -91,11 +91,11 @@ private:
     int start_ = 0;
     int end_ = 0;
     int current_ = 0;
-    int next_ = 0;          // next frame to enter
-    double position_ = 0;   // play head in frames, fractional
+    int next_ = 0;         // next frame to enter
+    double position_ = 0;  // play head in frames, fractional
     bool playing_ = false;
     bool loop_ = false;
-    bool shown_ = false;    // a frame was chosen: apply it when started on a node
+    bool shown_ = false;       // a frame was chosen: apply it when started on a node
     uint32_t generation_ = 0;  // bumped by every play, pause and stop
     FrameEventCallback frameEvent_;
     Callback lastFrame_;

@@ -12,9 +12,8 @@ namespace engine {
 namespace {
 
 constexpr TimelineProperty kAllProperties[] = {
-    TimelineProperty::Position, TimelineProperty::Scale,   TimelineProperty::Rotation,
-    TimelineProperty::Opacity,  TimelineProperty::Color,   TimelineProperty::Visible,
-    TimelineProperty::SpriteFrame,
+    TimelineProperty::Position, TimelineProperty::Scale,   TimelineProperty::Rotation,    TimelineProperty::Opacity,
+    TimelineProperty::Color,    TimelineProperty::Visible, TimelineProperty::SpriteFrame,
 };
 
 uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
@@ -63,8 +62,8 @@ TimelineTrack::TimelineTrack(TimelineProperty property, std::vector<Keyframe> ke
 }
 
 const Keyframe& TimelineTrack::keyAtOrBefore(int frame) const {
-    const auto after = std::upper_bound(keys_.begin(), keys_.end(), frame,
-                                        [](int f, const Keyframe& k) { return f < k.frame; });
+    const auto after =
+        std::upper_bound(keys_.begin(), keys_.end(), frame, [](int f, const Keyframe& k) { return f < k.frame; });
     return after == keys_.begin() ? keys_.front() : *(after - 1);
 }
 
@@ -72,8 +71,8 @@ std::array<float, 3> TimelineTrack::valueAt(int frame) const {
     const Keyframe& from = keyAtOrBefore(frame);
     const Keyframe* to = &from + 1;
     if (frame <= from.frame || to == keys_.data() + keys_.size()) return from.value;
-    const float t = applyEase(from.ease, static_cast<float>(frame - from.frame) /
-                                             static_cast<float>(to->frame - from.frame));
+    const float t =
+        applyEase(from.ease, static_cast<float>(frame - from.frame) / static_cast<float>(to->frame - from.frame));
     std::array<float, 3> v{};
     for (size_t i = 0; i < v.size(); ++i) v[i] = from.value[i] + (to->value[i] - from.value[i]) * t;
     return v;

@@ -56,8 +56,7 @@ public:
     void vec2(const char* key, Vec2& field) {
         const rapidjson::Value* v = member(key);
         if (!v) return;
-        if (!(v->IsArray() && v->Size() == 2 && (*v)[0].IsNumber() && (*v)[1].IsNumber()))
-            return bad(key, "[x, y]");
+        if (!(v->IsArray() && v->Size() == 2 && (*v)[0].IsNumber() && (*v)[1].IsNumber())) return bad(key, "[x, y]");
         field = {(*v)[0].GetFloat(), (*v)[1].GetFloat()};
     }
 
@@ -65,8 +64,7 @@ public:
     void color(const char* key, VariedColor& field, bool variance) {
         const rapidjson::Value* v = member(key);
         if (!v) return;
-        if (!(v->IsArray() && v->Size() == 3 && (*v)[0].IsNumber() && (*v)[1].IsNumber() &&
-              (*v)[2].IsNumber()))
+        if (!(v->IsArray() && v->Size() == 3 && (*v)[0].IsNumber() && (*v)[1].IsNumber() && (*v)[2].IsNumber()))
             return bad(key, "[r, g, b]");
         Varied* channels[3] = {&field.r, &field.g, &field.b};
         for (rapidjson::SizeType i = 0; i < 3; ++i) {
@@ -122,15 +120,14 @@ private:
     }
 
     void bad(const char* key, const char* expected) {
-        out_.errors.push_back("particle file " + name_ + ": \"" + key + "\" must be " + expected +
-                              ", default used");
+        out_.errors.push_back("particle file " + name_ + ": \"" + key + "\" must be " + expected + ", default used");
     }
 
     float clamped(const char* key, float value, float lo, float hi) {
         const float c = std::clamp(value, lo, hi);
         if (c != value)
-            out_.errors.push_back("particle file " + name_ + ": \"" + key + "\" out of range, " +
-                                  std::to_string(c) + " used");
+            out_.errors.push_back("particle file " + name_ + ": \"" + key + "\" out of range, " + std::to_string(c) +
+                                  " used");
         return c;
     }
 
@@ -217,8 +214,6 @@ const ParticleFileResult& ParticleFile::load(const std::string& name) {
     return files.emplace(name, std::move(result)).first->second;
 }
 
-void ParticleFile::clearCache() {
-    cache().clear();
-}
+void ParticleFile::clearCache() { cache().clear(); }
 
 }  // namespace engine

@@ -21,8 +21,6 @@ Ptr<Node> createParticle(const rapidjson::Value& v) {
 
 }  // namespace
 
-void registerParticleLayoutKind() {
-    LayoutNodeFactory::getInstance().registerKind("Particle", createParticle);
-}
+void registerParticleLayoutKind() { LayoutNodeFactory::getInstance().registerKind("Particle", createParticle); }
 
 }  // namespace engine

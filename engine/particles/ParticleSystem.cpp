@@ -31,24 +31,18 @@ uint32_t seedFromName(const std::string& name) {
     return h;
 }
 
-float clamp255(float v) {
-    return std::clamp(v, 0.f, 255.f);
-}
+float clamp255(float v) { return std::clamp(v, 0.f, 255.f); }
 
 uint8_t tint(float channel, uint8_t displayed) {
     return static_cast<uint8_t>(std::lround(clamp255(channel) * displayed / 255.f));
 }
 
 // A frame with a picture behind it; placeholders count as missing.
-Ptr<SpriteFrame> usable(const Ptr<SpriteFrame>& frame) {
-    return frame && !frame->isPlaceholder() ? frame : nullptr;
-}
+Ptr<SpriteFrame> usable(const Ptr<SpriteFrame>& frame) { return frame && !frame->isPlaceholder() ? frame : nullptr; }
 
 }  // namespace
 
-ParticleSystem::ParticleSystem() {
-    setSeed(kCodeSeed);
-}
+ParticleSystem::ParticleSystem() { setSeed(kCodeSeed); }
 
 Ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
     const ParticleFileResult& read = ParticleFile::load(file);
@@ -82,8 +76,7 @@ void ParticleSystem::resolvePicture() {
     picture_ = usable(frames.resolve(wanted));
     if (picture_) return;
     if (wanted != kDefaultPicture) {
-        logOnce("particle picture " + wanted,
-                "particle: missing picture " + wanted + ", " + kDefaultPicture + " used");
+        logOnce("particle picture " + wanted, "particle: missing picture " + wanted + ", " + kDefaultPicture + " used");
         picture_ = usable(frames.resolve(kDefaultPicture));
         if (picture_) return;
     }
@@ -250,8 +243,8 @@ void ParticleSystem::draw(DrawContext& ctx) const {
         cmd.corners[1] = corner(half, -half);
         cmd.corners[2] = corner(half, half);
         cmd.corners[3] = corner(-half, half);
-        cmd.color = Color4{tint(p.color[0], ctx.color.r), tint(p.color[1], ctx.color.g),
-                           tint(p.color[2], ctx.color.b), tint(p.color[3], ctx.opacity)};
+        cmd.color = Color4{tint(p.color[0], ctx.color.r), tint(p.color[1], ctx.color.g), tint(p.color[2], ctx.color.b),
+                           tint(p.color[3], ctx.opacity)};
         cmd.blend = settings_.additive ? BlendMode::Additive : BlendMode::Normal;
         if (picture_) {
             cmd.texturePath = picture_->getTexture()->getPath();

@@ -63,9 +63,7 @@ public:
     ParticlePositionType getPositionType() const { return settings_.positionType; }
     void setPositionType(ParticlePositionType type) { settings_.positionType = type; }
     float getDuration() const { return settings_.duration; }
-    void setDuration(float seconds) {
-        settings_.duration = seconds < 0 ? ParticleSettings::kForever : seconds;
-    }
+    void setDuration(float seconds) { settings_.duration = seconds < 0 ? ParticleSettings::kForever : seconds; }
     // The picture particles are drawn with; nullptr draws solid squares.
     const Ptr<SpriteFrame>& getPicture() const { return picture_; }
 

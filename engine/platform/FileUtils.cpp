@@ -56,8 +56,7 @@ std::string defaultWritablePath() {
     // The XDG rules ignore a relative data home.
     if (std::string xdg = envOrEmpty("XDG_DATA_HOME"); !xdg.empty() && xdg.front() == '/')
         return withTrailingSlash(xdg) + "plimbo";
-    if (std::string home = homeDir(); !home.empty())
-        return withTrailingSlash(home) + ".local/share/plimbo";
+    if (std::string home = homeDir(); !home.empty()) return withTrailingSlash(home) + ".local/share/plimbo";
     return "plimbo-data";
 }
 
@@ -106,9 +105,7 @@ void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     for (const std::string& p : paths) addSearchPath(p);
 }
 
-const std::vector<std::string>& FileUtils::getSearchPaths() const {
-    return searchPaths_;
-}
+const std::vector<std::string>& FileUtils::getSearchPaths() const { return searchPaths_; }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return {};
@@ -133,9 +130,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return found("");
 }
 
-bool FileUtils::isFileExist(const std::string& name) const {
-    return !fullPathForFilename(name).empty();
-}
+bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
 std::optional<std::string> FileUtils::getStringFromFile(const std::string& name) const {
     return readWhole<std::string>(fullPathForFilename(name));
@@ -153,12 +148,8 @@ std::string FileUtils::getWritablePath() const {
     return path;
 }
 
-void FileUtils::setWritablePath(std::string path) {
-    writablePath_ = std::move(path);
-}
+void FileUtils::setWritablePath(std::string path) { writablePath_ = std::move(path); }
 
-const std::string& FileUtils::getExecutableDir() const {
-    return executableDir_;
-}
+const std::string& FileUtils::getExecutableDir() const { return executableDir_; }
 
 }  // namespace engine

@@ -32,12 +32,8 @@ size_t MainThreadQueue::pendingCount() const {
     return pending_.size();
 }
 
-void postToMainThread(std::function<void()> fn) {
-    MainThreadQueue::getInstance().post(std::move(fn));
-}
+void postToMainThread(std::function<void()> fn) { MainThreadQueue::getInstance().post(std::move(fn)); }
 
-size_t drainMainThreadQueue() {
-    return MainThreadQueue::getInstance().drain();
-}
+size_t drainMainThreadQueue() { return MainThreadQueue::getInstance().drain(); }
 
 }  // namespace engine

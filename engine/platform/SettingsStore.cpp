@@ -117,11 +117,26 @@ private:
 void writeValue(Writer& w, const SettingsStore::Value& value) {
     struct Visitor {
         Writer& w;
-        void operator()(int64_t v) { w.u8(kInt); w.u64(static_cast<uint64_t>(v)); }
-        void operator()(bool v) { w.u8(kBool); w.u8(v ? 1 : 0); }
-        void operator()(float v) { w.u8(kFloat); w.u32(std::bit_cast<uint32_t>(v)); }
-        void operator()(const std::string& v) { w.u8(kString); w.sized(v.data(), v.size()); }
-        void operator()(const SettingsStore::Blob& v) { w.u8(kData); w.sized(v.data(), v.size()); }
+        void operator()(int64_t v) {
+            w.u8(kInt);
+            w.u64(static_cast<uint64_t>(v));
+        }
+        void operator()(bool v) {
+            w.u8(kBool);
+            w.u8(v ? 1 : 0);
+        }
+        void operator()(float v) {
+            w.u8(kFloat);
+            w.u32(std::bit_cast<uint32_t>(v));
+        }
+        void operator()(const std::string& v) {
+            w.u8(kString);
+            w.sized(v.data(), v.size());
+        }
+        void operator()(const SettingsStore::Blob& v) {
+            w.u8(kData);
+            w.sized(v.data(), v.size());
+        }
     };
     std::visit(Visitor{w}, value);
 }
@@ -148,9 +163,7 @@ std::optional<SettingsStore::Value> readValue(Reader& r) {
     return value;
 }
 
-std::string errnoText() {
-    return std::strerror(errno);
-}
+std::string errnoText() { return std::strerror(errno); }
 
 bool syncPath(const std::string& path, int flags) {
     int fd = ::open(path.c_str(), flags | O_CLOEXEC);
@@ -160,9 +173,7 @@ bool syncPath(const std::string& path, int flags) {
     return ok;
 }
 
-bool syncDir(const std::string& dir) {
-    return syncPath(dir, O_RDONLY | O_DIRECTORY);
-}
+bool syncDir(const std::string& dir) { return syncPath(dir, O_RDONLY | O_DIRECTORY); }
 
 // Writes and syncs a whole file; the error text on failure.
 std::optional<std::string> writeSynced(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -240,8 +251,7 @@ bool sameContent(const fs::path& a, const fs::path& b) {
     while (inA && inB) {
         inA.read(bufA.data(), static_cast<std::streamsize>(bufA.size()));
         inB.read(bufB.data(), static_cast<std::streamsize>(bufB.size()));
-        if (inA.gcount() != inB.gcount() ||
-            !std::equal(bufA.begin(), bufA.begin() + inA.gcount(), bufB.begin()))
+        if (inA.gcount() != inB.gcount() || !std::equal(bufA.begin(), bufA.begin() + inA.gcount(), bufB.begin()))
             return false;
     }
     return !inA.bad() && !inB.bad();
@@ -265,8 +275,10 @@ void keepCorruptCopy(const std::string& path) {
         uintmax_t size = fs::file_size(path, ec);
         bool kept = !ec && size > kMaxFileBytes ? ::link(path.c_str(), copy.c_str()) == 0
                                                 : fs::copy_file(path, copy, ec) && !ec;
-        if (kept) logLine("SettingsStore: kept the broken file as " + copy);
-        else logLine("SettingsStore: cannot keep a copy of " + path + " as " + copy);
+        if (kept)
+            logLine("SettingsStore: kept the broken file as " + copy);
+        else
+            logLine("SettingsStore: cannot keep a copy of " + path + " as " + copy);
         return;
     }
 }
@@ -316,7 +328,8 @@ SettingsStore::LoadSource SettingsStore::open(std::string path) {
     if (bak.state == FileLoad::Good) {
         entries_ = std::move(bak.entries);
         loadSource_ = LoadSource::Backup;
-        logLine("SettingsStore: " + std::string(main.state == FileLoad::Missing ? "main file missing" : "main file broken") +
+        logLine("SettingsStore: " +
+                std::string(main.state == FileLoad::Missing ? "main file missing" : "main file broken") +
                 "; using the last good copy " + bakPath);
         return loadSource_;
     }
@@ -334,9 +347,7 @@ SettingsStore::LoadSource SettingsStore::open(std::string path) {
     return loadSource_;
 }
 
-void SettingsStore::openInMemory() {
-    open(std::string());
-}
+void SettingsStore::openInMemory() { open(std::string()); }
 
 template <class T>
 const T* SettingsStore::find(std::string_view key) const {
@@ -377,8 +388,10 @@ SettingsStore::Blob SettingsStore::getData(std::string_view key, const Blob& def
 
 void SettingsStore::set(std::string_view key, Value value) {
     auto it = entries_.find(key);
-    if (it == entries_.end()) entries_.emplace(std::string(key), std::move(value));
-    else it->second = std::move(value);
+    if (it == entries_.end())
+        entries_.emplace(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
     dirty_ = true;
 }
 
@@ -394,9 +407,7 @@ void SettingsStore::setData(std::string_view key, const void* bytes, size_t size
     set(key, Blob(b, b + size));
 }
 
-bool SettingsStore::hasKey(std::string_view key) const {
-    return entries_.find(key) != entries_.end();
-}
+bool SettingsStore::hasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
 void SettingsStore::deleteKey(std::string_view key) {
     auto it = entries_.find(key);
@@ -502,7 +513,8 @@ std::optional<SettingsStore::Entries> SettingsStore::decode(const std::vector<ui
 
     Reader r(payload, payloadSize);
     uint32_t count = r.u32();
-    if (r.ok() && count > r.left() / kMinEntryBytes) return reject("entry count " + std::to_string(count) + " is too large");
+    if (r.ok() && count > r.left() / kMinEntryBytes)
+        return reject("entry count " + std::to_string(count) + " is too large");
     Entries entries;
     for (uint32_t i = 0; i < count && r.ok(); ++i) {
         std::string key = r.sized<std::string>("key");

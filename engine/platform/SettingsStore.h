@@ -36,11 +36,11 @@ public:
 
     // Where the values came from at the last open.
     enum class LoadSource {
-        InMemory,   // no file at all (headless runs, tests)
-        Fresh,      // no file yet: first start
-        Main,       // the main file
-        Backup,     // the main file was missing or broken; the ".bak" copy
-        Empty,      // both files broken: started empty, files kept
+        InMemory,  // no file at all (headless runs, tests)
+        Fresh,     // no file yet: first start
+        Main,      // the main file
+        Backup,    // the main file was missing or broken; the ".bak" copy
+        Empty,     // both files broken: started empty, files kept
     };
 
     // The shared store: opens FileUtils' writable path + "settings.dat" on

@@ -20,9 +20,7 @@ uint8_t scaled(uint8_t a, uint8_t b) { return static_cast<uint8_t>(static_cast<u
 
 Color4 withOpacity(Color4 c, uint8_t opacity) { return {c.r, c.g, c.b, scaled(c.a, opacity)}; }
 
-SDL_BlendMode sdlBlend(BlendMode mode) {
-    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-}
+SDL_BlendMode sdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
 void toPixels(const DrawCommand& cmd, const ViewMapping& view, SDL_FPoint out[4]) {
     for (int i = 0; i < 4; ++i) {
@@ -98,8 +96,10 @@ void Renderer::fillQuad(SDL_Texture* texture, const SDL_FPoint* corners, const S
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     // Untextured geometry takes the renderer's blend mode, textured the texture's.
-    if (texture) SDL_SetTextureBlendMode(texture, sdlBlend(blend));
-    else SDL_SetRenderDrawBlendMode(target_, sdlBlend(blend));
+    if (texture)
+        SDL_SetTextureBlendMode(texture, sdlBlend(blend));
+    else
+        SDL_SetRenderDrawBlendMode(target_, sdlBlend(blend));
     SDL_RenderGeometry(target_, texture, vertices, 4, kIndices, 6);
 }
 
@@ -139,7 +139,8 @@ void Renderer::drawPlaceholder(const DrawCommand& cmd, const ViewMapping& view) 
     SDL_RenderDrawLineF(target_, c[0].x, c[0].y, c[2].x, c[2].y);
     SDL_RenderDrawLineF(target_, c[1].x, c[1].y, c[3].x, c[3].y);
 
-    const int pixels = std::max(kMinPlaceholderPixels, static_cast<int>(std::lround(kPlaceholderFontSize * view.getScaleY())));
+    const int pixels =
+        std::max(kMinPlaceholderPixels, static_cast<int>(std::lround(kPlaceholderFontSize * view.getScaleY())));
     // The file name without its folders: boxes are small, the log has the rest.
     drawTextInQuad(texts_.get(fileName(cmd.text), "", pixels), c, 0, withOpacity(kPlaceholderText, opacity), true);
 }
@@ -151,13 +152,14 @@ void Renderer::drawText(const DrawCommand& cmd, const ViewMapping& view) {
     drawTextInQuad(texts_.get(cmd.text, cmd.font, pixels, cmd.hAlign), c, cmd.hAlign, cmd.color, false);
 }
 
-void Renderer::drawTextInQuad(const TextImage& image, const SDL_FPoint* q, int hAlign, Color4 color,
-                              bool shrinkToFit) {
+void Renderer::drawTextInQuad(const TextImage& image, const SDL_FPoint* q, int hAlign, Color4 color, bool shrinkToFit) {
     if (!image.texture) return;
     const float quadW = distance(q[0], q[1]), quadH = distance(q[0], q[3]);
     // A degenerate quad still gives the text a direction: plain screen axes.
-    const SDL_FPoint u = quadW > 0 ? SDL_FPoint{(q[1].x - q[0].x) / quadW, (q[1].y - q[0].y) / quadW} : SDL_FPoint{1, 0};
-    const SDL_FPoint v = quadH > 0 ? SDL_FPoint{(q[3].x - q[0].x) / quadH, (q[3].y - q[0].y) / quadH} : SDL_FPoint{0, -1};
+    const SDL_FPoint u =
+        quadW > 0 ? SDL_FPoint{(q[1].x - q[0].x) / quadW, (q[1].y - q[0].y) / quadW} : SDL_FPoint{1, 0};
+    const SDL_FPoint v =
+        quadH > 0 ? SDL_FPoint{(q[3].x - q[0].x) / quadH, (q[3].y - q[0].y) / quadH} : SDL_FPoint{0, -1};
     float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
     if (shrinkToFit && w > quadW && quadW > 0) {
         h *= quadW / w;

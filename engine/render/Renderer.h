@@ -37,8 +37,7 @@ private:
     void drawPlaceholder(const DrawCommand& cmd, const ViewMapping& view);
     void drawText(const DrawCommand& cmd, const ViewMapping& view);
     // Two triangles over the quad; `uv` may be null for an untextured fill.
-    void fillQuad(SDL_Texture* texture, const SDL_FPoint* corners, const SDL_FPoint* uv, Color4 color,
-                  BlendMode blend);
+    void fillQuad(SDL_Texture* texture, const SDL_FPoint* corners, const SDL_FPoint* uv, Color4 color, BlendMode blend);
     // A text image laid along the quad's own axes, vertically centred.
     void drawTextInQuad(const TextImage& image, const SDL_FPoint* quad, int hAlign, Color4 color, bool shrinkToFit);
 

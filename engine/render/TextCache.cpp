@@ -24,7 +24,8 @@ constexpr int kMaxPixelSize = 512;
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
     // TTF_Init counts its callers, so every cache can init and quit on its own.
     ttfReady_ = TTF_Init() == 0;
-    if (!ttfReady_) logOnce("render-ttf-init", std::string("Renderer: text is off, TTF_Init failed: ") + TTF_GetError());
+    if (!ttfReady_)
+        logOnce("render-ttf-init", std::string("Renderer: text is off, TTF_Init failed: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
@@ -52,8 +53,10 @@ TTF_Font* TextCache::openFont(const std::string& path, int pixelSize) {
 TTF_Font* TextCache::font(const std::string& name, int pixelSize) {
     if (!name.empty()) {
         const std::string path = FileUtils::getInstance().fullPathForFilename(name);
-        if (path.empty()) logOnce("render-font:" + name, "Renderer: font not found: " + name);
-        else if (TTF_Font* f = openFont(path, pixelSize)) return f;
+        if (path.empty())
+            logOnce("render-font:" + name, "Renderer: font not found: " + name);
+        else if (TTF_Font* f = openFont(path, pixelSize))
+            return f;
     }
     return openFont(defaultFontPath(), pixelSize);
 }
@@ -86,7 +89,8 @@ TextImage TextCache::get(const std::string& text, const std::string& fontName, i
             entry.image.height = surface->h;
             SDL_FreeSurface(surface);
         }
-        if (!entry.image.texture) logOnce("render-text:" + text, "Renderer: cannot render text \"" + text + "\": " + SDL_GetError());
+        if (!entry.image.texture)
+            logOnce("render-text:" + text, "Renderer: cannot render text \"" + text + "\": " + SDL_GetError());
     }
     texts_.emplace(key, entry);
     return entry.image;

@@ -8,8 +8,13 @@ namespace {
 
 // Eight directions around the fill: enough to read as a solid outline at
 // the widths the number fonts use.
-constexpr Vec2 kOutlineDirections[] = {{1, 0},  {-1, 0},           {0, 1},           {0, -1},
-                                       {0.7071f, 0.7071f}, {-0.7071f, 0.7071f}, {0.7071f, -0.7071f},
+constexpr Vec2 kOutlineDirections[] = {{1, 0},
+                                       {-1, 0},
+                                       {0, 1},
+                                       {0, -1},
+                                       {0.7071f, 0.7071f},
+                                       {-0.7071f, 0.7071f},
+                                       {0.7071f, -0.7071f},
                                        {-0.7071f, -0.7071f}};
 
 }  // namespace

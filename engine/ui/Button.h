@@ -29,7 +29,6 @@ public:
     // The picture the current state shows.
     const WidgetPicture& currentPicture() const;
 
-
     void setTitleText(const std::string& text);
     const std::string& getTitleText() const { return title_.text; }
     void setTitleFontName(const std::string& name);

@@ -31,7 +31,6 @@ public:
     // One listener; setting again replaces it.
     void addSelectionListener(SelectionCallback callback) { onSelect_ = std::move(callback); }
 
-
     void draw(DrawContext& ctx) const override;
     Ptr<Node> clone() const override;
 

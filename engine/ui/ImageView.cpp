@@ -13,9 +13,7 @@ void ImageView::loadTexture(const std::string& name, PictureSource source) {
     followPictureSize(picture_.getSize());
 }
 
-void ImageView::setSizeFromPicture() {
-    resetToPictureSize(picture_.getSize());
-}
+void ImageView::setSizeFromPicture() { resetToPictureSize(picture_.getSize()); }
 
 void ImageView::draw(DrawContext& ctx) const { picture_.draw(ctx, Rect{{0, 0}, getContentSize()}); }
 

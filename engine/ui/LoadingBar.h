@@ -24,7 +24,6 @@ public:
     void setDirection(LoadingBarDirection d) { direction_ = d; }
     LoadingBarDirection getDirection() const { return direction_; }
 
-
     void draw(DrawContext& ctx) const override;
     Ptr<Node> clone() const override;
 

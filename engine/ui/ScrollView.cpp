@@ -17,7 +17,7 @@ constexpr float kFriction = 3.f;             // glide slows by e^-3 per second
 constexpr float kEdgeBrake = 25.f;           // a glide past an edge stops fast
 constexpr float kStopSpeed = 10.f;           // units per second counted as rest
 constexpr float kMaxSpeed = 6000.f;
-constexpr double kVelocityWindow = 0.1;      // seconds of finger travel a flick is measured over
+constexpr double kVelocityWindow = 0.1;  // seconds of finger travel a flick is measured over
 
 float clampPercent(float percent) { return std::isnan(percent) ? 0.f : std::clamp(percent, 0.f, 100.f); }
 
@@ -173,7 +173,8 @@ void ScrollView::dragTo(const Touch& touch) {
         const float next = p + d;
         if (!bounce_) return std::clamp(next, min, 0.f);
         if (next > 0 && d > 0) return p > 0 ? p + d * kOverDragResistance : next * kOverDragResistance;
-        if (next < min && d < 0) return p < min ? p + d * kOverDragResistance : min + (next - min) * kOverDragResistance;
+        if (next < min && d < 0)
+            return p < min ? p + d * kOverDragResistance : min + (next - min) * kOverDragResistance;
         return next;
     };
     moveInnerTo({axis(pos.x, delta.x, lo.x), axis(pos.y, delta.y, lo.y)});

@@ -27,8 +27,8 @@ namespace engine {
 enum class ScrollDirection { Vertical, Horizontal, Both };
 
 enum class ScrollViewEvent {
-    Scrolling,       // the scroll position changed
-    BounceTop,       // springing back after showing past the top edge
+    Scrolling,  // the scroll position changed
+    BounceTop,  // springing back after showing past the top edge
     BounceBottom,
     BounceLeft,
     BounceRight,

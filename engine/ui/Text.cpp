@@ -13,7 +13,10 @@ uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>(static_cast
 
 }  // namespace
 
-Text::Text() { resolveFont(); relayout(); }
+Text::Text() {
+    resolveFont();
+    relayout();
+}
 
 Ptr<Text> Text::create(const std::string& text, const std::string& fontName, float fontSize) {
     Ptr<Text> t = make<Text>();

@@ -87,7 +87,9 @@ Ptr<Node> createBitmapText(const rapidjson::Value& v) {
     return finish(t, v);
 }
 
-Ptr<Node> createImageView(const rapidjson::Value& v) { return finish(ImageView::create(text(v, "picture"), source(v)), v); }
+Ptr<Node> createImageView(const rapidjson::Value& v) {
+    return finish(ImageView::create(text(v, "picture"), source(v)), v);
+}
 
 Ptr<Node> createLoadingBar(const rapidjson::Value& v) {
     static constexpr std::pair<const char*, LoadingBarDirection> kWords[] = {
@@ -99,8 +101,8 @@ Ptr<Node> createLoadingBar(const rapidjson::Value& v) {
 
 Ptr<Node> createScrollView(const rapidjson::Value& v) {
     static constexpr std::pair<const char*, ScrollDirection> kWords[] = {{"vertical", ScrollDirection::Vertical},
-                                                                          {"horizontal", ScrollDirection::Horizontal},
-                                                                          {"both", ScrollDirection::Both}};
+                                                                         {"horizontal", ScrollDirection::Horizontal},
+                                                                         {"both", ScrollDirection::Both}};
     Ptr<ScrollView> s = ScrollView::create({}, choice(v, "direction", kWords, ScrollDirection::Vertical));
     s->setBounceEnabled(J::boolean(v, "bounce").value_or(true));
     s->setInertiaScrollEnabled(J::boolean(v, "inertia").value_or(true));

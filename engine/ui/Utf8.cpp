@@ -60,16 +60,16 @@ std::vector<char32_t> decodeUtf8(std::string_view text) {
 }
 
 bool isCjkCodepoint(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF) ||   // hangul jamo
-           (c >= 0x2E80 && c <= 0x303F) ||   // radicals, CJK symbols and punctuation
-           (c >= 0x3040 && c <= 0x30FF) ||   // kana
-           (c >= 0x3100 && c <= 0x31FF) ||   // bopomofo and friends
-           (c >= 0x3400 && c <= 0x4DBF) ||   // extension A
-           (c >= 0x4E00 && c <= 0x9FFF) ||   // unified ideographs
-           (c >= 0xAC00 && c <= 0xD7AF) ||   // hangul syllables
-           (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-           (c >= 0xFF00 && c <= 0xFFEF) ||   // full-width forms
-           (c >= 0x20000 && c <= 0x2FA1F);   // supplementary ideographs
+    return (c >= 0x1100 && c <= 0x11FF) ||  // hangul jamo
+           (c >= 0x2E80 && c <= 0x303F) ||  // radicals, CJK symbols and punctuation
+           (c >= 0x3040 && c <= 0x30FF) ||  // kana
+           (c >= 0x3100 && c <= 0x31FF) ||  // bopomofo and friends
+           (c >= 0x3400 && c <= 0x4DBF) ||  // extension A
+           (c >= 0x4E00 && c <= 0x9FFF) ||  // unified ideographs
+           (c >= 0xAC00 && c <= 0xD7AF) ||  // hangul syllables
+           (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
+           (c >= 0x20000 && c <= 0x2FA1F);  // supplementary ideographs
 }
 
 bool containsCjk(std::string_view text) {

@@ -46,7 +46,8 @@ bool Widget::touchableAt(Vec2 worldPoint) const {
 
 void Widget::tellAncestors(TouchEventType phase, const Touch& touch) {
     for (Node* n = getParent(); n; n = n->getParent())
-        if (auto* w = dynamic_cast<Widget*>(n); w && w->interceptsChildTouches()) w->interceptTouch(phase, touch, *this);
+        if (auto* w = dynamic_cast<Widget*>(n); w && w->interceptsChildTouches())
+            w->interceptTouch(phase, touch, *this);
 }
 
 void Widget::interceptTouch(TouchEventType phase, const Touch& touch, Widget& sender) {

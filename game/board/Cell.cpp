@@ -40,9 +40,9 @@ constexpr std::array<PiecePlacement, Cell::kPieceCount> kPieceLayout = {{
 
 constexpr std::array<Direction, 4> kOrthogonalOrder = {Direction::Left, Direction::Up, Direction::Right,
                                                        Direction::Down};
-constexpr std::array<Direction, 8> kAllOrder = {Direction::Left,      Direction::UpLeft, Direction::Up,
-                                                Direction::UpRight,   Direction::Right,  Direction::DownRight,
-                                                Direction::Down,      Direction::DownLeft};
+constexpr std::array<Direction, 8> kAllOrder = {Direction::Left,    Direction::UpLeft,  Direction::Up,
+                                                Direction::UpRight, Direction::Right,   Direction::DownRight,
+                                                Direction::Down,    Direction::DownLeft};
 
 // One frame number shared by every cell: the pop sound plays once per frame.
 int& LastBubbleSoundFrame() {
@@ -115,8 +115,8 @@ engine::Ptr<Item> Cell::CreateRefillItem() {
         return builder ? builder->CreateItem(predefined) : nullptr;
     }
     // A due interval group alone, else the fill groups from a weighted start.
-    for (GroupId id : level->get_Groups().ChooseRefillGroups(fillGroupIds, fillWeights, intervalGroupIds,
-                                                              level->explosionCount)) {
+    for (GroupId id :
+         level->get_Groups().ChooseRefillGroups(fillGroupIds, fillWeights, intervalGroupIds, level->explosionCount)) {
         if (engine::Ptr<Item> item = level->GetItemByGroupId(id)) return item;
     }
     return nullptr;
@@ -178,8 +178,9 @@ void Cell::ShowBubble(bool animated) {
     if (!animated) return;
     bubbleSprite->stopAllActionsByTag(kBubbleActionTag);
     bubbleSprite->setScale(0.9f);
-    auto grow = engine::Sequence::create(engine::ScaleTo::create(0.1f, 1.2f, 0.9f), engine::ScaleTo::create(0.1f, 1.0f, 1.2f),
-                                         engine::ScaleTo::create(0.1f, 1.0f, 1.0f));
+    auto grow =
+        engine::Sequence::create(engine::ScaleTo::create(0.1f, 1.2f, 0.9f), engine::ScaleTo::create(0.1f, 1.0f, 1.2f),
+                                 engine::ScaleTo::create(0.1f, 1.0f, 1.0f));
     grow->setTag(kBubbleActionTag);
     bubbleSprite->runAction(grow);
 }
@@ -230,9 +231,7 @@ void Cell::HideBubble() {
     bubbleSprite->setVisible(false);
 }
 
-int Cell::GetBubbleScoreIfPossible() const {
-    return bubbleRemovedFrame == Ext_getCurrentFrame() ? kBubbleScore : 0;
-}
+int Cell::GetBubbleScoreIfPossible() const { return bubbleRemovedFrame == Ext_getCurrentFrame() ? kBubbleScore : 0; }
 
 const std::vector<Cell*>& Cell::GetCachedNeigbours(bool withDiagonals) {
     if (withDiagonals) {

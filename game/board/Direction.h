@@ -24,13 +24,16 @@ struct DirectionStep {
 
 // The eight real directions in value order.
 inline constexpr std::array<Direction, 8> AllDirections = {
-    Direction::Up,     Direction::Down,  Direction::UpLeft, Direction::Left,
-    Direction::DownLeft, Direction::UpRight, Direction::Right, Direction::DownRight,
+    Direction::Up,       Direction::Down,    Direction::UpLeft, Direction::Left,
+    Direction::DownLeft, Direction::UpRight, Direction::Right,  Direction::DownRight,
 };
 
 // The four orthogonal directions in value order.
 inline constexpr std::array<Direction, 4> OrthogonalDirections = {
-    Direction::Up, Direction::Down, Direction::Left, Direction::Right,
+    Direction::Up,
+    Direction::Down,
+    Direction::Left,
+    Direction::Right,
 };
 
 // Column and row step; (0, 0) for None and for values outside the enumeration.

@@ -1,5 +1,5 @@
-#include "game/powerups/SpecialItem.h"
 #include "game/board/Grid.h"
+#include "game/powerups/SpecialItem.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -305,7 +305,8 @@ void Grid::AssertInvariants(const char* where) const {
 #ifdef PLIMBO_CHECKS
     const std::vector<std::string> broken = CheckInvariants();
     if (broken.empty()) return;
-    for (const std::string& invariant : broken) engine::logLine(std::string("board invariant broken after ") + where + ": " + invariant);
+    for (const std::string& invariant : broken)
+        engine::logLine(std::string("board invariant broken after ") + where + ": " + invariant);
     std::abort();
 #else
     (void)where;

@@ -225,11 +225,13 @@ void Item::StartCollect() {
                 engine::EaseAction::create(engine::Ease::QuartIn, engine::ScaleTo::create(t, endScale)));
         }
         engine::Sprite* flying = copy.get();
-        auto sequence = engine::Sequence::create(flight, engine::CallFunc::create([keep, flying, icon, kind, flightLevel] {
-            flying->removeFromParent();
-            if (IGoalPanel* arrivalPanel = PanelOf(flightLevel)) arrivalPanel->playGoalFx(icon);
-            keep->ArriveAtGoal(kind, flightLevel);
-        }));
+        auto sequence =
+            engine::Sequence::create(flight, engine::CallFunc::create([keep, flying, icon, kind, flightLevel] {
+                                         flying->removeFromParent();
+                                         if (IGoalPanel* arrivalPanel = PanelOf(flightLevel))
+                                             arrivalPanel->playGoalFx(icon);
+                                         keep->ArriveAtGoal(kind, flightLevel);
+                                     }));
         sequence->setTag(kFlightTag);
         copy->runAction(sequence);
     } else {
@@ -251,10 +253,10 @@ void Item::PlayWrongMove() {
     if (!node) return;
     RemoveWrongAnimation();
     SoundManager::playEffectSound(SoundManager::WrongClick);
-    auto rotate = engine::Sequence::create(
-        engine::RotateTo::create(0.035f, 15.f), engine::RotateTo::create(0.07f, -15.f),
-        engine::RotateTo::create(0.035f, 0.f), engine::RotateTo::create(0.035f, 15.f),
-        engine::RotateTo::create(0.07f, -15.f), engine::RotateTo::create(0.035f, 0.f));
+    auto rotate =
+        engine::Sequence::create(engine::RotateTo::create(0.035f, 15.f), engine::RotateTo::create(0.07f, -15.f),
+                                 engine::RotateTo::create(0.035f, 0.f), engine::RotateTo::create(0.035f, 15.f),
+                                 engine::RotateTo::create(0.07f, -15.f), engine::RotateTo::create(0.035f, 0.f));
     rotate->setTag(kWrongMoveRotateTag);
     auto scale = engine::Sequence::create(engine::ScaleTo::create(0.035f, 0.93f), engine::DelayTime::create(0.21f),
                                           engine::ScaleTo::create(0.035f, 1.f));
@@ -360,7 +362,8 @@ void Item::BlasterCollectAnimation_StartAnimation(ItemType kind, engine::Vec2 fr
         receiver->OnItemCollectCompleted();
     } else if (receiver) {
         auto* sprite = dynamic_cast<engine::Sprite*>(node);
-        engine::Ptr<engine::Sprite> copy = sprite ? engine::Sprite::createWithSpriteOf(*sprite) : engine::Sprite::create();
+        engine::Ptr<engine::Sprite> copy =
+            sprite ? engine::Sprite::createWithSpriteOf(*sprite) : engine::Sprite::create();
         copy->setAnchorPoint(node->getAnchorPoint());
         root->addChild(copy, kFlyingCopyDrawOrder);
         const engine::Vec2 start = ToNodeSpace(*node, root, from);

@@ -35,8 +35,8 @@ class Item : public engine::Ref {
 public:
     // Collect styles answered by GetCollectItem(): how StartCollect() flies.
     enum CollectStyle : int {
-        CollectAtOnce = 1,     // no flight; the goal drops now
-        CollectImageArc = 2,   // a copy of the picture flies in an arc
+        CollectAtOnce = 1,    // no flight; the goal drops now
+        CollectImageArc = 2,  // a copy of the picture flies in an arc
         CollectModelStraight = 3,
         CollectOwnAnimation = 4,  // the kind animates its own collection
         CollectModelArc = 5,

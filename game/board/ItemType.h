@@ -76,9 +76,7 @@ constexpr bool IsSolidColorItemType(ItemType type) {
 }
 
 // Rocket, bomb and disco ball (9..11).
-constexpr bool IsPowerUpItemType(ItemType type) {
-    return type >= ItemType::Bomb && type <= ItemType::DiscoBall;
-}
+constexpr bool IsPowerUpItemType(ItemType type) { return type >= ItemType::Bomb && type <= ItemType::DiscoBall; }
 
 // The six combinations (3..8).
 constexpr bool IsComboItemType(ItemType type) {

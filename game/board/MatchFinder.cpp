@@ -1,5 +1,5 @@
-#include "game/powerups/SpecialItem.h"
 #include "game/board/MatchFinder.h"
+#include "game/powerups/SpecialItem.h"
 
 #include <cassert>
 
@@ -10,7 +10,9 @@
 namespace {
 
 // The cell holds an item that is on the board (not removed).
-Item* ItemOf(Cell* cell) { return cell != nullptr && cell->exists && cell->get_HasItem() ? cell->get_CurrentItem() : nullptr; }
+Item* ItemOf(Cell* cell) {
+    return cell != nullptr && cell->exists && cell->get_HasItem() ? cell->get_CurrentItem() : nullptr;
+}
 
 // A cube that may join a tap group: falling cubes are still on their way.
 bool IsRestingCube(Item* item) { return item != nullptr && item->CanBeMatchable() && !item->falling; }

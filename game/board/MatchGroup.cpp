@@ -135,7 +135,7 @@ Item* MatchGroup::GetFirstDiscoBall() const {
 std::string MatchGroup::ToString() const {
     std::string cell = ClickedCell != nullptr ? ClickedCell->ToString() : "null";
     char text[160];
-    std::snprintf(text, sizeof text, "[MatchGroup: ClickedCell=%s, Size=%d, MatchType=%d, CanExplode=%d]", cell.c_str(), Size,
-                  static_cast<int>(MatchType), CanExplode ? 1 : 0);
+    std::snprintf(text, sizeof text, "[MatchGroup: ClickedCell=%s, Size=%d, MatchType=%d, CanExplode=%d]", cell.c_str(),
+                  Size, static_cast<int>(MatchType), CanExplode ? 1 : 0);
     return text;
 }

@@ -27,8 +27,8 @@ constexpr double kTwoToMinus31 = 1.0 / 2147483648.0;
 }  // namespace
 
 void Random::Init() {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     Seed(static_cast<uint32_t>(seconds.count()));
 }
 

@@ -87,9 +87,7 @@ constexpr std::array<ItemType, TiledEditorIds::Count> BuildTable() {
 
 constexpr std::array<ItemType, TiledEditorIds::Count> kTable = BuildTable();
 
-constexpr bool InRange(TiledEditorId id, TiledEditorId first, TiledEditorId last) {
-    return id >= first && id <= last;
-}
+constexpr bool InRange(TiledEditorId id, TiledEditorId first, TiledEditorId last) { return id >= first && id <= last; }
 
 // Coloured crates: runs of three ids per colour, layers 1..3 within a run.
 // Yellow and red start at 110, blue to orange at 124.

@@ -11,14 +11,14 @@
 using TiledEditorId = int32_t;
 
 namespace TiledEditorIds {
-inline constexpr TiledEditorId NoCell = 0;           // a hole in the board's shape
-inline constexpr TiledEditorId WallOnly = 9;         // an existing cell holding only a wall
-inline constexpr TiledEditorId FillLayerMarker = 10; // in column 0: rows above are predefined fills
+inline constexpr TiledEditorId NoCell = 0;            // a hole in the board's shape
+inline constexpr TiledEditorId WallOnly = 9;          // an existing cell holding only a wall
+inline constexpr TiledEditorId FillLayerMarker = 10;  // in column 0: rows above are predefined fills
 inline constexpr TiledEditorId FirstGroupMarker = 21;
 inline constexpr TiledEditorId LastGroupMarker = 30;
 inline constexpr TiledEditorId HorizontalRocket = 81;
 inline constexpr TiledEditorId VerticalRocket = 82;
-inline constexpr TiledEditorId Count = 216;          // ids 0..215
+inline constexpr TiledEditorId Count = 216;  // ids 0..215
 }  // namespace TiledEditorIds
 
 // The fixed table; ids outside 0..215 give None.

@@ -26,8 +26,8 @@ void ImageLibrary::cleanup() {
 
 void ImageLibrary::init() {
     if (IsInitialised()) return;
-    for (const char* piece : {"elb", "b", "erb", "l", "cell", "r", "elt", "t", "ert", "xdiag2", "xdiag", "xlb", "xrb",
-                              "xlt", "xrt"}) {
+    for (const char* piece :
+         {"elb", "b", "erb", "l", "cell", "r", "elt", "t", "ert", "xdiag2", "xdiag", "xlb", "xrb", "xlt", "xrt"}) {
         borderSprites.push_back(engine::Sprite::create(std::string("image/play/border/bdr") + piece + ".png"));
     }
     for (int colour = 1; colour <= 6; ++colour) {

@@ -65,18 +65,14 @@ int ItemFactory::BaseDrawOrderOf(ItemType kind) {
         case ItemType::Bomb:
         case ItemType::Rocket:
         case ItemType::DiscoBall:
-        case ItemType::Blaster:
-            return 350;
-        case ItemType::Ufo:
-            return 100;
+        case ItemType::Blaster: return 350;
+        case ItemType::Ufo: return 100;
         case ItemType::Duck:
         case ItemType::GiantDuck:
         case ItemType::MagicHat:
         case ItemType::Oyster:
         case ItemType::Fish:
-        case ItemType::BalloonGenerator:
-            return 50;
-        default:
-            return 10;
+        case ItemType::BalloonGenerator: return 50;
+        default: return 10;
     }
 }

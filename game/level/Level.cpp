@@ -135,9 +135,7 @@ void Level::DecreaseItemCountOnGrid(ItemType kind) {
     if (IsKind(kind)) --itemCountOnGrid_[ItemTypeIndex(kind)];
 }
 
-int Level::GetItemCountOnGrid(ItemType kind) const {
-    return IsKind(kind) ? itemCountOnGrid_[ItemTypeIndex(kind)] : 0;
-}
+int Level::GetItemCountOnGrid(ItemType kind) const { return IsKind(kind) ? itemCountOnGrid_[ItemTypeIndex(kind)] : 0; }
 
 void Level::IncreaseFlyingToGoal(ItemType kind) {
     if (IsKind(kind)) ++flyingToGoal_[ItemTypeIndex(kind)];
@@ -154,9 +152,7 @@ void Level::DecreaseFlyingToGoal(ItemType kind) {
     --flying;
 }
 
-int Level::GetFlyingToGoal(ItemType kind) const {
-    return IsKind(kind) ? flyingToGoal_[ItemTypeIndex(kind)] : 0;
-}
+int Level::GetFlyingToGoal(ItemType kind) const { return IsKind(kind) ? flyingToGoal_[ItemTypeIndex(kind)] : 0; }
 
 bool Level::IsAnyGoalItemFlying() const {
     return std::any_of(flyingToGoal_.begin(), flyingToGoal_.end(), [](int32_t flying) { return flying > 0; });
@@ -235,8 +231,7 @@ void Level::AddExplodeListener(IExplodeAware* listener) {
 }
 
 void Level::RemoveExplodeListener(IExplodeAware* listener) {
-    std::replace(explodeListeners_.begin(), explodeListeners_.end(), listener,
-                 static_cast<IExplodeAware*>(nullptr));
+    std::replace(explodeListeners_.begin(), explodeListeners_.end(), listener, static_cast<IExplodeAware*>(nullptr));
 }
 
 void Level::TouchOccured() {

@@ -187,11 +187,11 @@ private:
     void ShowGoalCount(const Goal& goal) const;
     void ShowMovesLeft() const;
     // Hooks of the services that join later; each names what it stands for.
-    void UpdateHints();           // the hint manager's frame update
-    void UpdateUfos() {}          // the UFO controller's frame update
-    void StopHints();             // hints off, every cube back to its normal picture
-    void ResumeHints();           // hints on again after extra moves
-    void StopJellySpreading() {}  // the jelly manager stops spreading
+    void UpdateHints();                                      // the hint manager's frame update
+    void UpdateUfos() {}                                     // the UFO controller's frame update
+    void StopHints();                                        // hints off, every cube back to its normal picture
+    void ResumeHints();                                      // hints on again after extra moves
+    void StopJellySpreading() {}                             // the jelly manager stops spreading
     bool ArePowerUpEffectsRunning() const { return false; }  // the jelly manager's running power-ups
 
     Grid* grid_ = nullptr;

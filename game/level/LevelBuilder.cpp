@@ -1,8 +1,8 @@
+#include "game/level/LevelBuilder.h"
 #include "game/obstacles/ObstacleFactory.h"
 #include "game/obstacles/ObstacleSounds.h"
 #include "game/powerups/PowerUpFactory.h"
 #include "game/powerups/SpecialItem.h"
-#include "game/level/LevelBuilder.h"
 
 #include <algorithm>
 #include <deque>
@@ -17,8 +17,8 @@
 #include "game/board/IContainerItem.h"
 #include "game/board/Item.h"
 #include "game/board/ListExt.h"
-#include "game/board/Mathf.h"
 #include "game/board/MatchGroup.h"
+#include "game/board/Mathf.h"
 #include "game/board/TapListener.h"
 #include "game/board/TiledEditorId.h"
 #include "game/level/Goal.h"
@@ -33,10 +33,10 @@
 #include "game/play/BorderBuilder.h"
 #include "game/play/ILevelScreen.h"
 #include "game/powerups/DiscoBallItem.h"
-#include "game/turn/HintManager.h"
-#include "game/turn/ShuffleManager.h"
 #include "game/turn/FallManager.h"
+#include "game/turn/HintManager.h"
 #include "game/turn/ScoreManager.h"
+#include "game/turn/ShuffleManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
 
 int LevelBuilder::CurrentLevelNo = 1;
@@ -66,10 +66,8 @@ bool IsMultiCellKind(ItemType kind) {
         case ItemType::ColoredSoda:
         case ItemType::GiantPinata:
         case ItemType::GiantDuck:
-        case ItemType::Blaster:
-            return true;
-        default:
-            return false;
+        case ItemType::Blaster: return true;
+        default: return false;
     }
 }
 
@@ -175,8 +173,8 @@ void LevelBuilder::DressBackground() {
     if (!sprite) return;
     background = sprite;
     sprite->setTexture(kBackgroundImage);
-    if (engine::Texture* texture = sprite->getTexture(); texture && texture->getPixelsWide() > 0 &&
-                                                        texture->getPixelsHigh() > 0) {
+    if (engine::Texture* texture = sprite->getTexture();
+        texture && texture->getPixelsWide() > 0 && texture->getPixelsHigh() > 0) {
         sprite->setScale(kDesignSize.width / static_cast<float>(texture->getPixelsWide()),
                          kDesignSize.height / static_cast<float>(texture->getPixelsHigh()));
     }
@@ -371,9 +369,8 @@ std::unique_ptr<Grid> LevelBuilder::BuildGrid(int width, int height, ItemGroupMa
 
     // Centre the board on its layout position.
     boardNode->setScale(kBoardScale);
-    boardNode->setPosition(boardLayoutPosition -
-                           engine::Vec2{(width - 1) * kCellSize * 0.5f * kBoardScale,
-                                        (rows - 1) * kCellSize * 0.5f * kBoardScale});
+    boardNode->setPosition(boardLayoutPosition - engine::Vec2{(width - 1) * kCellSize * 0.5f * kBoardScale,
+                                                              (rows - 1) * kCellSize * 0.5f * kBoardScale});
     return built_;
 }
 
@@ -493,8 +490,7 @@ void LevelBuilder::setCellItemSpritePosition(Cell* cell, Item* item) {
 
 engine::Node* LevelBuilder::getItemSprite(Item* item) { return item ? item->GetDisplayNode() : nullptr; }
 
-engine::Ptr<Item> LevelBuilder::CreateSpecialItem(ItemType kind, MatchType colour, engine::Vec2 position,
-                                                  Cell* cell) {
+engine::Ptr<Item> LevelBuilder::CreateSpecialItem(ItemType kind, MatchType colour, engine::Vec2 position, Cell* cell) {
     Level* target = LevelForItems();
     const int levelNumber = target ? target->levelNumber : CurrentLevelNo;
     if (kind == ItemType::Rocket && cell && levelNumber == 2) {
@@ -513,8 +509,7 @@ engine::Ptr<Item> LevelBuilder::CreateSpecialItem(ItemType kind, MatchType colou
     return CreateSpecialItemWithoutCell(kind, colour, position);
 }
 
-engine::Ptr<Item> LevelBuilder::CreateSpecialItemWithoutCell(ItemType kind, MatchType colour,
-                                                             engine::Vec2 position) {
+engine::Ptr<Item> LevelBuilder::CreateSpecialItemWithoutCell(ItemType kind, MatchType colour, engine::Vec2 position) {
     engine::Ptr<Item> item;
     switch (kind) {
         case ItemType::DiscoBall: {
@@ -522,13 +517,9 @@ engine::Ptr<Item> LevelBuilder::CreateSpecialItemWithoutCell(ItemType kind, Matc
             item = CreateItem(ItemDescription(kind, kFirstDiscoBallId + MatchTypeIndex(tint)));
             break;
         }
-        case ItemType::Rocket:
-            return CreateRandomRocket(position);
-        case ItemType::Bomb:
-            item = CreateItem(ItemDescription(kind));
-            break;
-        default:
-            return nullptr;
+        case ItemType::Rocket: return CreateRandomRocket(position);
+        case ItemType::Bomb: item = CreateItem(ItemDescription(kind)); break;
+        default: return nullptr;
     }
     if (engine::Node* node = getItemSprite(item.get())) node->setPosition(position);
     return item;

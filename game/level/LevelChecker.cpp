@@ -23,7 +23,8 @@ std::vector<LevelProblem> SingleError(const std::string& file, std::string messa
 
 bool LevelChecker::IsLevelFileName(const std::string& fileName) {
     if (fileName.size() > 5 && fileName.compare(fileName.size() - 5, 5, ".json") == 0) return true;
-    return !fileName.empty() && std::all_of(fileName.begin(), fileName.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !fileName.empty() &&
+           std::all_of(fileName.begin(), fileName.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::vector<std::string> LevelChecker::CollectLevelFiles(const std::string& folder) {

@@ -91,8 +91,8 @@ private:
         if (list == nullptr) return;
         const std::size_t count = std::min<std::size_t>(list->Size(), kMaxGoals);
         if (list->Size() > kMaxGoals) {
-            problems_.Warning("_GoalList", "has " + std::to_string(list->Size()) +
-                                               " goals; only the first three are read");
+            problems_.Warning("_GoalList",
+                              "has " + std::to_string(list->Size()) + " goals; only the first three are read");
         }
         level.goals.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
@@ -213,8 +213,8 @@ LevelReadResult LevelDataMetaSerializer::ReadText(std::string_view text, const s
     }
     const std::size_t tooDeep = FindTooDeepNesting(text, MaxNestingDepth);
     if (tooDeep != std::string_view::npos) {
-        problems.Error("", "not a level file: nesting deeper than " + std::to_string(MaxNestingDepth) +
-                               " levels at " + At(PositionOf(text, tooDeep)));
+        problems.Error("", "not a level file: nesting deeper than " + std::to_string(MaxNestingDepth) + " levels at " +
+                               At(PositionOf(text, tooDeep)));
         result.problems = problems.TakeProblems();
         return result;
     }

@@ -38,12 +38,11 @@ const rapidjson::Value* LevelJsonReader::Find(const rapidjson::Value& object, co
 }
 
 void LevelJsonReader::WrongType(std::string_view path, const char* expected, const rapidjson::Value& found) {
-    problems_.Warning(path, std::string("expected ") + expected + ", found " + TypeName(found) +
-                                "; the default is used");
+    problems_.Warning(path,
+                      std::string("expected ") + expected + ", found " + TypeName(found) + "; the default is used");
 }
 
-int32_t LevelJsonReader::Int(const rapidjson::Value& object, const char* key, int32_t fallback,
-                             std::string_view path) {
+int32_t LevelJsonReader::Int(const rapidjson::Value& object, const char* key, int32_t fallback, std::string_view path) {
     const rapidjson::Value* value = Find(object, key);
     if (value == nullptr) return fallback;
     if (!value->IsInt()) {
@@ -74,8 +73,7 @@ std::string LevelJsonReader::String(const rapidjson::Value& object, const char* 
     return std::string(value->GetString(), value->GetStringLength());
 }
 
-const rapidjson::Value* LevelJsonReader::Array(const rapidjson::Value& object, const char* key,
-                                               std::string_view path) {
+const rapidjson::Value* LevelJsonReader::Array(const rapidjson::Value& object, const char* key, std::string_view path) {
     const rapidjson::Value* value = Find(object, key);
     if (value == nullptr) return nullptr;
     if (!value->IsArray()) {
@@ -96,8 +94,7 @@ const rapidjson::Value* LevelJsonReader::Object(const rapidjson::Value& object, 
     return value;
 }
 
-std::vector<int32_t> LevelJsonReader::IntList(const rapidjson::Value& object, const char* key,
-                                              std::string_view path) {
+std::vector<int32_t> LevelJsonReader::IntList(const rapidjson::Value& object, const char* key, std::string_view path) {
     std::vector<int32_t> list;
     const rapidjson::Value* array = Array(object, key, path);
     if (array == nullptr) return list;

@@ -43,8 +43,8 @@ public:
 private:
     void CheckMoves() {
         if (level_.moveCount < 1) {
-            problems_.Error("_MoveCount", "is " + std::to_string(level_.moveCount) +
-                                              "; a level needs at least one move");
+            problems_.Error("_MoveCount",
+                            "is " + std::to_string(level_.moveCount) + "; a level needs at least one move");
         }
     }
 
@@ -75,7 +75,8 @@ private:
         const int rows = LevelValidator::BoardRows(level_);
         boardRows_ = rows;
         if (rows < 1) {
-            problems_.Error(CellIdPath(0, 0), "the fill-layer marker (10) is in the bottom row and leaves no board rows");
+            problems_.Error(CellIdPath(0, 0),
+                            "the fill-layer marker (10) is in the bottom row and leaves no board rows");
             return false;
         }
         if (rows > LevelValidator::MaxBoardSize) {
@@ -102,7 +103,8 @@ private:
             const GroupId group = TiledEditorIdAsGroupId(id);
             if (group != NoGroupId && groupIds_.count(group) == 0) {
                 problems_.Warning(path, "group marker " + std::to_string(id) + " names group" +
-                                            std::to_string(group - 1) + ", which the level does not have; the cell "
+                                            std::to_string(group - 1) +
+                                            ", which the level does not have; the cell "
                                             "stays empty");
             }
             const bool columnZero = shapeOk && k % static_cast<std::size_t>(level_.width) == 0;
@@ -136,8 +138,8 @@ private:
             const std::string path = Path::Element("_GroupList", g);
             const GroupId id = GroupNameAsGroupId(group.name);
             if (id == NoGroupId) {
-                problems_.Warning(Path::Member(path, "_Name"), Quoted(group.name) +
-                                                                   " is not group1..group11; the group is ignored");
+                problems_.Warning(Path::Member(path, "_Name"),
+                                  Quoted(group.name) + " is not group1..group11; the group is ignored");
                 continue;
             }
             if (!seen.insert(id).second) {
@@ -196,8 +198,9 @@ private:
             int number = 0;
             if (!GroupCondition::ParseValue(entry.value, op, number)) {
                 problems_.Warning(Path::Member(entryPath, "_value"),
-                                  Quoted(entry.value) + " is not an operator (<, >, =, <=, >=, !=) and a number; "
-                                                        "the condition never holds and the group never produces");
+                                  Quoted(entry.value) +
+                                      " is not an operator (<, >, =, <=, >=, !=) and a number; "
+                                      "the condition never holds and the group never produces");
             }
         }
     }
@@ -239,9 +242,10 @@ private:
             const std::string path = Path::Element("_GoalList", i);
             const ItemType type = GoalName::AsItemType(goal.name);
             if (type == ItemType::None) {
-                problems_.Warning(Path::Member(path, "_Name"),
-                                  (goal.name.empty() ? std::string("no name") : Quoted(goal.name) + " names no goal kind") +
-                                      "; the goal is dropped");
+                problems_.Warning(
+                    Path::Member(path, "_Name"),
+                    (goal.name.empty() ? std::string("no name") : Quoted(goal.name) + " names no goal kind") +
+                        "; the goal is dropped");
                 continue;
             }
             anyKnown = true;
@@ -276,13 +280,13 @@ private:
         }
         for (std::size_t i = 0; i < stars.size(); ++i) {
             if (stars[i] < 1) {
-                problems_.Warning(Path::Element("_Stars", i), "is " + std::to_string(stars[i]) +
-                                                                  "; thresholds must be at least 1");
+                problems_.Warning(Path::Element("_Stars", i),
+                                  "is " + std::to_string(stars[i]) + "; thresholds must be at least 1");
             }
             if (i > 0 && stars[i] <= stars[i - 1]) {
-                problems_.Warning(Path::Element("_Stars", i),
-                                  "is " + std::to_string(stars[i]) + ", not above " + std::to_string(stars[i - 1]) +
-                                      "; thresholds must ascend");
+                problems_.Warning(Path::Element("_Stars", i), "is " + std::to_string(stars[i]) + ", not above " +
+                                                                  std::to_string(stars[i - 1]) +
+                                                                  "; thresholds must ascend");
             }
         }
     }

@@ -3,5 +3,4 @@
 #include "game/obstacles/ObstaclePictures.h"
 
 BalloonItem::BalloonItem()
-    : PictureObstacleItem(ObstacleClass::Balloon, ObstaclePictures::kBalloon,
-                          &ParticleLibrary::explodeBalloon) {}
+    : PictureObstacleItem(ObstacleClass::Balloon, ObstaclePictures::kBalloon, &ParticleLibrary::explodeBalloon) {}

@@ -27,8 +27,7 @@ Item* BarrelItem::ExtractSubItem() {
     const ItemGroup* group = level ? level->get_Groups().Find(groupId) : nullptr;
     if (!builder || !group) return nullptr;
     const engine::Vec2 position = EffectPosition();
-    released =
-        builder->CreateSpecialItemWithoutCell(group->GetRandomBarrelItemType(), MatchType::None, position);
+    released = builder->CreateSpecialItemWithoutCell(group->GetRandomBarrelItemType(), MatchType::None, position);
     if (!released) return nullptr;
     if (engine::Node* node = released->GetDisplayNode()) {
         node->setScale(kReleaseStartScale);
@@ -40,6 +39,4 @@ Item* BarrelItem::ExtractSubItem() {
     return released.get();
 }
 
-void BarrelItem::PlayOnExplodeStartedAnimation() {
-    ParticleLibrary::getInstance().explodeBarrel(EffectPosition());
-}
+void BarrelItem::PlayOnExplodeStartedAnimation() { ParticleLibrary::getInstance().explodeBarrel(EffectPosition()); }

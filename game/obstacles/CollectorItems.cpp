@@ -28,9 +28,7 @@ CollectorItem* CollectorItems::GetActiveItem(MatchType colour) {
     if (found == collectors_.end() || found->second.empty()) return nullptr;
     auto& byOrder = found->second;
     CollectorItem* first = byOrder.begin()->second;
-    if (byOrder.size() > 1 && !first->IsAvailable()) {
-        byOrder.erase(byOrder.begin());
-    }
+    if (byOrder.size() > 1 && !first->IsAvailable()) { byOrder.erase(byOrder.begin()); }
     return byOrder.begin()->second;
 }
 

@@ -18,8 +18,7 @@ int ColoredBalloonItem::BalloonTypeOfEditorId(int editorId) {
 
 void ColoredBalloonItem::SetupItem(int type) {
     if (type < 1 || type > kTypeCount) {
-        engine::logOnce("ColoredBalloonItem:type",
-                        "ColoredBalloonItem: no colour in its editor id; made yellow");
+        engine::logOnce("ColoredBalloonItem:type", "ColoredBalloonItem: no colour in its editor id; made yellow");
         type = 1;
     }
     balloonType = static_cast<ColoredBalloonType>(type);

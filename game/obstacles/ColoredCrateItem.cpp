@@ -8,8 +8,7 @@ ColoredCrateItem::ColoredCrateItem() : CrateItem(ObstacleClass::ColoredCrate, kM
 
 void ColoredCrateItem::SetupItem(MatchType colour_, int layerCount) {
     if (!IsCubeColor(colour_)) {
-        engine::logOnce("ColoredCrateItem:colour",
-                        "ColoredCrateItem: no colour in its editor id; made yellow");
+        engine::logOnce("ColoredCrateItem:colour", "ColoredCrateItem: no colour in its editor id; made yellow");
         colour_ = MatchType::Yellow;
     }
     colour = colour_;

@@ -20,14 +20,8 @@ void CrateItem::OnLayerLost(int) {
     ShowLayers();
 }
 
-void CrateItem::ShowLayers() {
-    ObstaclePictures::Show(*sprite, ObstaclePictures::Crate(layers - 1));
-}
+void CrateItem::ShowLayers() { ObstaclePictures::Show(*sprite, ObstaclePictures::Crate(layers - 1)); }
 
-void CrateItem::PlayLayerEffect() {
-    ParticleLibrary::getInstance().explodeCrate(EffectPosition());
-}
+void CrateItem::PlayLayerEffect() { ParticleLibrary::getInstance().explodeCrate(EffectPosition()); }
 
-void CrateItem::PlayOnExplodeStartedAnimation() {
-    ParticleLibrary::getInstance().explodeCrate(EffectPosition());
-}
+void CrateItem::PlayOnExplodeStartedAnimation() { ParticleLibrary::getInstance().explodeCrate(EffectPosition()); }

@@ -71,8 +71,7 @@ void EasterEggItem::PlayPaintingAnimation() {
     if (painted) return;
     painted = true;
     SoundManager::playEffectSound(kPaintSound);
-    ParticleLibrary::getInstance().showEggTransform(colour,
-                                                    EffectPosition() - engine::Vec2{0.f, kPaintEffectDrop});
+    ParticleLibrary::getInstance().showEggTransform(colour, EffectPosition() - engine::Vec2{0.f, kPaintEffectDrop});
     engine::Sprite* node = sprite.get();
     node->setVisible(false);
     node->runAction(engine::Sequence::create(engine::DelayTime::create(kPaintHideSeconds),

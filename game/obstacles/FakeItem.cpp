@@ -2,9 +2,7 @@
 
 FakeItem::FakeItem(ObstacleClass cls, Item* mainItem_) : ObstacleItem<Item>(cls), mainItem(mainItem_) {}
 
-bool FakeItem::TryExplode() {
-    return mainItem ? mainItem->TryExplode() : ObstacleItem<Item>::TryExplode();
-}
+bool FakeItem::TryExplode() { return mainItem ? mainItem->TryExplode() : ObstacleItem<Item>::TryExplode(); }
 
 void FakeItem::StartExplode() {
     if (mainItem) {
@@ -26,13 +24,9 @@ void FakeItem::PlayWrongMove() {
     if (mainItem) mainItem->PlayWrongMove();
 }
 
-bool FakeItem::ExplodeByBlasterItem() {
-    return mainItem && mainItem->ExplodeByBlasterItem();
-}
+bool FakeItem::ExplodeByBlasterItem() { return mainItem && mainItem->ExplodeByBlasterItem(); }
 
-bool FakeItem::CanBeInsideBubble() {
-    return mainItem ? mainItem->CanBeInsideBubble() : false;
-}
+bool FakeItem::CanBeInsideBubble() { return mainItem ? mainItem->CanBeInsideBubble() : false; }
 
 bool FakeItem::CanFall() {
     return Forwards(&ObstacleAnswers::fall) ? mainItem->CanFall() : ObstacleItem<Item>::CanFall();
@@ -62,9 +56,8 @@ bool FakeItem::BoosterAnvilCanBeUsed() {
                                              : ObstacleItem<Item>::BoosterAnvilCanBeUsed();
 }
 bool FakeItem::CanExplodeDueToExplodeInNeigbour(MatchType colour) {
-    return Forwards(&ObstacleAnswers::neighbour)
-               ? mainItem->CanExplodeDueToExplodeInNeigbour(colour)
-               : ObstacleItem<Item>::CanExplodeDueToExplodeInNeigbour(colour);
+    return Forwards(&ObstacleAnswers::neighbour) ? mainItem->CanExplodeDueToExplodeInNeigbour(colour)
+                                                 : ObstacleItem<Item>::CanExplodeDueToExplodeInNeigbour(colour);
 }
 bool FakeItem::CanGenerateScoreThisTurn() {
     return Forwards(&ObstacleAnswers::scoreThisTurn) ? mainItem->CanGenerateScoreThisTurn()

@@ -44,6 +44,4 @@ bool FrameItem::ExplodeByBlasterItem() {
     return true;
 }
 
-void FrameItem::PlayOnExplodeStartedAnimation() {
-    ParticleLibrary::getInstance().explodeFrame(EffectPosition());
-}
+void FrameItem::PlayOnExplodeStartedAnimation() { ParticleLibrary::getInstance().explodeFrame(EffectPosition()); }

@@ -59,6 +59,4 @@ bool GiftItem::ExplodeByBlasterItem() {
     return NodeObstacleItem::ExplodeByBlasterItem();
 }
 
-void GiftItem::PlayOnExplodeStartedAnimation() {
-    ParticleLibrary::getInstance().explodeGlass(EffectPosition());
-}
+void GiftItem::PlayOnExplodeStartedAnimation() { ParticleLibrary::getInstance().explodeGlass(EffectPosition()); }

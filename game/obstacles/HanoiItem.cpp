@@ -6,9 +6,7 @@
 
 namespace {
 // "break1" after the first hit .. "break4" on the destroying one.
-std::string BreakAnimation(int layersLeft) {
-    return "break" + std::to_string(HanoiItem::kLayers - layersLeft);
-}
+std::string BreakAnimation(int layersLeft) { return "break" + std::to_string(HanoiItem::kLayers - layersLeft); }
 }  // namespace
 
 HanoiItem::HanoiItem() : LayeredObstacleItem<NodeBasedItem>(ObstacleClass::Hanoi, kLayers) {}

@@ -25,9 +25,9 @@ void HoneyItem::Pulse() {
     engine::Sprite* node = sprite.get();
     const int order = node->getLocalZOrder();
     node->setLocalZOrder(order + kPulseDrawOrderRaise);
-    node->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(0.1f, kPulseScale), engine::ScaleTo::create(0.15f, 1.f),
-        engine::CallFunc::create([node, order] { node->setLocalZOrder(order); })));
+    node->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1f, kPulseScale),
+                                             engine::ScaleTo::create(0.15f, 1.f),
+                                             engine::CallFunc::create([node, order] { node->setLocalZOrder(order); })));
 }
 
 bool HoneyItem::ExplodeByBlasterItem() {
@@ -35,6 +35,4 @@ bool HoneyItem::ExplodeByBlasterItem() {
     return SpriteObstacleItem::ExplodeByBlasterItem();
 }
 
-void HoneyItem::PlayOnExplodeStartedAnimation() {
-    ParticleLibrary::getInstance().explodeHoney(EffectPosition());
-}
+void HoneyItem::PlayOnExplodeStartedAnimation() { ParticleLibrary::getInstance().explodeHoney(EffectPosition()); }

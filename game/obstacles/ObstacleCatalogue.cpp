@@ -72,10 +72,6 @@ static_assert(RowsInClassOrder(), "obstacle rows must follow ObstacleClass order
 
 }  // namespace
 
-const ObstacleRow& ObstacleCatalogue::Of(ObstacleClass cls) {
-    return kRows[static_cast<std::size_t>(cls)];
-}
+const ObstacleRow& ObstacleCatalogue::Of(ObstacleClass cls) { return kRows[static_cast<std::size_t>(cls)]; }
 
-const std::array<ObstacleRow, ObstacleCatalogue::kClassCount>& ObstacleCatalogue::Rows() {
-    return kRows;
-}
+const std::array<ObstacleRow, ObstacleCatalogue::kClassCount>& ObstacleCatalogue::Rows() { return kRows; }

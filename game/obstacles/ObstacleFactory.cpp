@@ -45,14 +45,12 @@ const std::vector<std::pair<ItemType, ItemFactory::Entry>>& Entries() {
         {ItemType::Crate, Build<CrateItem>([](CrateItem& crate, const ItemDescription& d) {
              crate.SetupItem(TiledEditorIdCrateLayers(d.editorId, 1));
          })},
-        {ItemType::ColoredCrate,
-         Build<ColoredCrateItem>([](ColoredCrateItem& crate, const ItemDescription& d) {
+        {ItemType::ColoredCrate, Build<ColoredCrateItem>([](ColoredCrateItem& crate, const ItemDescription& d) {
              crate.SetupItem(TiledEditorIdColor(d.editorId), TiledEditorIdCrateLayers(d.editorId, 1));
          })},
         {ItemType::MetalCrate, Build<MetalCrateItem>()},
         {ItemType::Balloon, Build<BalloonItem>()},
-        {ItemType::ColoredBalloon,
-         Build<ColoredBalloonItem>([](ColoredBalloonItem& balloon, const ItemDescription& d) {
+        {ItemType::ColoredBalloon, Build<ColoredBalloonItem>([](ColoredBalloonItem& balloon, const ItemDescription& d) {
              balloon.SetupItem(ColoredBalloonItem::BalloonTypeOfEditorId(d.editorId));
          })},
         {ItemType::Pinata, Build<PinataItem>()},
@@ -62,9 +60,8 @@ const std::vector<std::pair<ItemType, ItemFactory::Entry>>& Entries() {
         {ItemType::Hanoi, Build<HanoiItem>()},
         {ItemType::Penguin, Build<PenguinItem>()},
         {ItemType::Gift, Build<GiftItem>()},
-        {ItemType::Barrel, Build<BarrelItem>([](BarrelItem& barrel, const ItemDescription& d) {
-             barrel.SetupItem(d.groupId);
-         })},
+        {ItemType::Barrel,
+         Build<BarrelItem>([](BarrelItem& barrel, const ItemDescription& d) { barrel.SetupItem(d.groupId); })},
         {ItemType::EasterEgg, Build<EasterEggItem>()},
     };
     return entries;

@@ -8,14 +8,10 @@ namespace {
 
 constexpr const char* kColourWords[MatchTypeCount] = {"yellow", "red", "blue", "green", "purple", "orange"};
 
-int Clamp(int index, int count) {
-    return std::clamp(index, 0, count - 1);
-}
+int Clamp(int index, int count) { return std::clamp(index, 0, count - 1); }
 
 // Out-of-range colours show the first colour's picture rather than none.
-const char* ColourWord(MatchType colour) {
-    return kColourWords[IsCubeColor(colour) ? MatchTypeIndex(colour) : 0];
-}
+const char* ColourWord(MatchType colour) { return kColourWords[IsCubeColor(colour) ? MatchTypeIndex(colour) : 0]; }
 
 }  // namespace
 

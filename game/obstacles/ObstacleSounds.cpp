@@ -22,6 +22,4 @@ void ObstacleSounds::PlayOncePerFrame(ItemType kind, int effect) {
     SoundManager::playEffectSound(effect);
 }
 
-void ObstacleSounds::ResetFrameGuards() {
-    lastPlayedFrame.fill(kNever);
-}
+void ObstacleSounds::ResetFrameGuards() { lastPlayedFrame.fill(kNever); }

@@ -3,5 +3,4 @@
 #include "game/obstacles/ObstaclePictures.h"
 
 PinataItem::PinataItem()
-    : PictureObstacleItem(ObstacleClass::Pinata, ObstaclePictures::kPinata, &ParticleLibrary::explodePinata) {
-}
+    : PictureObstacleItem(ObstacleClass::Pinata, ObstaclePictures::kPinata, &ParticleLibrary::explodePinata) {}

@@ -131,9 +131,10 @@ std::vector<std::string> FileGoalNames(const LevelMetaData& data, const std::vec
 // these sheets. Each loads once per process.
 void LoadBoardSheets() {
     static constexpr const char* kSheets[] = {
-        "plist/play/birdhouse.plist", "plist/play/border.plist", "plist/play/penguin.plist", "plist/play/wall.plist",
-        "plist/play/diamond.plist",   "plist/play/stone.plist",  "plist/play/mole.plist",    "plist/play/potion.plist",
-        "plist/play/gift.plist",      "plist/play/hanoi.plist",  "plist/play/ufo.plist",     "plist/play/playgame.plist",
+        "plist/play/birdhouse.plist", "plist/play/border.plist",  "plist/play/penguin.plist",
+        "plist/play/wall.plist",      "plist/play/diamond.plist", "plist/play/stone.plist",
+        "plist/play/mole.plist",      "plist/play/potion.plist",  "plist/play/gift.plist",
+        "plist/play/hanoi.plist",     "plist/play/ufo.plist",     "plist/play/playgame.plist",
         "plist/play/playgame1.plist",
     };
     engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
@@ -249,8 +250,8 @@ bool PlayHost::Start(const LevelSource& source, uint32_t seed, std::string& erro
     // Start-up's part until it exists: the factory knows the power-ups.
     PowerUpFactory::AddBuiltIns();
     builder_ = std::make_unique<LevelBuilder>(this, layoutRoot_, boardNode_);
-    const LevelBuildResult built = source.file.empty() ? builder_->build(source.number, seed)
-                                                       : builder_->build(source.file, seed);
+    const LevelBuildResult built =
+        source.file.empty() ? builder_->build(source.number, seed) : builder_->build(source.file, seed);
     Level* level = get_Level();
     if (!built || !level || !level->get_Grid()) {
         error = "cannot play " + source.Describe() + (built.message.empty() ? "" : ": " + built.message);
@@ -353,7 +354,8 @@ void PlayHost::checkBoardAtRest() const {
     const Level* level = get_Level();
     const std::vector<std::string> broken = BoardRestCheck::Broken(*level);
     if (broken.empty()) return;
-    for (const std::string& invariant : broken) std::fprintf(stderr, "plimbo: board invariant broken at rest: %s\n", invariant.c_str());
+    for (const std::string& invariant : broken)
+        std::fprintf(stderr, "plimbo: board invariant broken at rest: %s\n", invariant.c_str());
     std::abort();
 }
 
@@ -449,7 +451,9 @@ Vec2 PlayHost::getMovesLeftPos() const {
 int PlayHost::getGoalIdx(ItemType itemType) const {
     int index = -1;
     for (int i = 0; i < kGoalSlots; ++i) {
-        if (goalSlots_[static_cast<size_t>(i)].type != ItemType::None && goalSlots_[static_cast<size_t>(i)].type == itemType) index = i;
+        if (goalSlots_[static_cast<size_t>(i)].type != ItemType::None &&
+            goalSlots_[static_cast<size_t>(i)].type == itemType)
+            index = i;
     }
     return index;
 }
@@ -489,9 +493,9 @@ void PlayHost::playGoalFx(int i) {
     engine::ImageView& icon = *goalSlots_[static_cast<size_t>(i)].icon;
     icon.stopActionByTag(kGoalBumpTag);
     icon.setScale(1.f);
-    engine::Ptr<engine::Action> bump = engine::Sequence::create(
-        engine::EaseAction::create(engine::Ease::QuadOut, engine::ScaleTo::create(0.2f, 0.7f)),
-        engine::EaseAction::create(engine::Ease::QuadIn, engine::ScaleTo::create(0.2f, 1.f)));
+    engine::Ptr<engine::Action> bump =
+        engine::Sequence::create(engine::EaseAction::create(engine::Ease::QuadOut, engine::ScaleTo::create(0.2f, 0.7f)),
+                                 engine::EaseAction::create(engine::Ease::QuadIn, engine::ScaleTo::create(0.2f, 1.f)));
     bump->setTag(kGoalBumpTag);
     icon.runAction(bump);
 }
@@ -517,21 +521,26 @@ void PlayHost::levelComplete() {
     levelCompleted_ = true;
     touchInputWorking_ = false;
     state_ = State::Won;
-    scheduleOnce([this](float) {
-        showStatus("Level clear!");
-        scheduleOnce(
-            [this](float) {
-                ScoreManager::getInstance().StartMovesLeftBonus(getMovesLeftPos(), [this] { levelBonusFinished(); });
-            },
-            kClearLogoSeconds, "levelClearLogo");
-    }, 0.f, "completeDlgDelay");
+    scheduleOnce(
+        [this](float) {
+            showStatus("Level clear!");
+            scheduleOnce(
+                [this](float) {
+                    ScoreManager::getInstance().StartMovesLeftBonus(getMovesLeftPos(),
+                                                                    [this] { levelBonusFinished(); });
+                },
+                kClearLogoSeconds, "levelClearLogo");
+        },
+        0.f, "completeDlgDelay");
 }
 
 void PlayHost::levelBonusFinished() {
-    scheduleOnce([this](float) {
-        logicWorking_ = false;
-        endSequenceFinished_ = true;
-    }, 0.f, "charAnimationDelay");
+    scheduleOnce(
+        [this](float) {
+            logicWorking_ = false;
+            endSequenceFinished_ = true;
+        },
+        0.f, "charAnimationDelay");
 }
 
 void PlayHost::levelOutOfMoves() {

@@ -197,7 +197,8 @@ SessionResult PlaySession::Result() const {
         const std::vector<std::string>& names = host_->get_GoalNames();
         const std::vector<Goal>& goals = level->get_Goals();
         for (size_t i = 0; i < goals.size(); ++i)
-            result.goals.push_back({i < names.size() ? names[i] : std::string(ItemTypeName(goals[i].Type)), goals[i].Count});
+            result.goals.push_back(
+                {i < names.size() ? names[i] : std::string(ItemTypeName(goals[i].Type)), goals[i].Count});
         if (const Grid* grid = level->get_Grid()) result.board = BoardSnapshot::Of(*grid);
     }
     return result;

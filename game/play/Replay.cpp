@@ -166,7 +166,8 @@ std::optional<Replay> Replay::Load(const std::string& path, std::string& error) 
 }
 
 std::string Replay::NewFilePath(const LevelSource& level, uint32_t seed) {
-    const std::filesystem::path folder = std::filesystem::path(engine::FileUtils::getInstance().getWritablePath()) / "replays";
+    const std::filesystem::path folder =
+        std::filesystem::path(engine::FileUtils::getInstance().getWritablePath()) / "replays";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) return {};

@@ -13,6 +13,7 @@ const char* DiscoBallAndBombItem::PartnerPicture() const { return PowerUpPicture
 engine::Ptr<SpecialItem> DiscoBallAndBombItem::CreateSpecialItem(Grid*, Cell* cell) {
     LevelBuilder* builder = level ? level->get_Builder() : nullptr;
     if (!builder || !cell) return nullptr;
-    engine::Ptr<Item> made = builder->CreateSpecialItemWithoutCell(ItemType::Bomb, MatchType::None, cell->GetFrozenPosition());
+    engine::Ptr<Item> made =
+        builder->CreateSpecialItemWithoutCell(ItemType::Bomb, MatchType::None, cell->GetFrozenPosition());
     return engine::Ptr<SpecialItem>(dynamic_cast<SpecialItem*>(made.get()));
 }

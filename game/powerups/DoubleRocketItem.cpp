@@ -94,8 +94,8 @@ void DoubleRocketItem::ExplodeCells() {
     if (crossMark) crossMark->setVisible(false);
     for (RocketHalf& half : halves) half.Show(true);
 
-    const float longest = static_cast<float>(std::max({FlightCells(Left), FlightCells(Right), FlightCells(Down),
-                                                       FlightCells(Up)}));
+    const float longest =
+        static_cast<float>(std::max({FlightCells(Left), FlightCells(Right), FlightCells(Down), FlightCells(Up)}));
     auto sequence = engine::Sequence::create(engine::ActionList{
         engine::DelayTime::create(kWaitSeconds),
         engine::CallFunc::create([keep] {

@@ -106,8 +106,10 @@ void HorizontalRocketItem::ExplodeCells() {
     const engine::Vec2 direction = SecondDirection();
     const int firstCells = FirstFlightCells();
     const int secondCells = SecondFlightCells();
-    firstHalf.Fly(direction * (-kCellPoints * static_cast<float>(firstCells)), static_cast<float>(firstCells) * ExplodeTime);
-    secondHalf.Fly(direction * (kCellPoints * static_cast<float>(secondCells)), static_cast<float>(secondCells) * ExplodeTime);
+    firstHalf.Fly(direction * (-kCellPoints * static_cast<float>(firstCells)),
+                  static_cast<float>(firstCells) * ExplodeTime);
+    secondHalf.Fly(direction * (kCellPoints * static_cast<float>(secondCells)),
+                   static_cast<float>(secondCells) * ExplodeTime);
 
     flow->delay(static_cast<float>(std::max(firstCells, secondCells)) * ExplodeTime)
         ->once([keep] { keep->EndFiring(); })
@@ -123,7 +125,8 @@ void HorizontalRocketItem::StepRocket(RocketHalf& half, int distance, int sign) 
     engine::Ptr<HorizontalRocketItem> keep(this);
     Grid* board = grid;
     half.get_Sprite()->scheduleOnce([keep, board, x, y](float) { keep->ExplodeLater(board, x, y); },
-                                    static_cast<float>(distance) * ExplodeTime, "rocketStep" + std::to_string(distance));
+                                    static_cast<float>(distance) * ExplodeTime,
+                                    "rocketStep" + std::to_string(distance));
 }
 
 void HorizontalRocketItem::ExplodeLater(Grid* board, int x, int y) {
@@ -137,9 +140,9 @@ void HorizontalRocketItem::AcceptFallsInCurrentRow() { ReleaseLine(); }
 void HorizontalRocketItem::ReleaseLine() {
     engine::Ptr<HorizontalRocketItem> keep(this);
     Cell* firing = grid ? grid->GetCell(column, row) : nullptr;
-    const engine::Vec2 at = firing ? firing->GetFrozenPosition()
-                                   : engine::Vec2{static_cast<float>(column) * kCellPoints,
-                                                  static_cast<float>(row) * kCellPoints};
+    const engine::Vec2 at =
+        firing ? firing->GetFrozenPosition()
+               : engine::Vec2{static_cast<float>(column) * kCellPoints, static_cast<float>(row) * kCellPoints};
     ScoreManager::RaiseScore(scoreTally, at, MatchType::None);
     if (lineHeld) {
         for (int offset = -FiringIndex(); offset < LineLength() - FiringIndex(); ++offset) {

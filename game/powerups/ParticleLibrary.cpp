@@ -91,8 +91,8 @@ struct ColourEntry {
 using Colour = ParticleLibrary::Colour;
 constexpr ColourEntry kColours[] = {
     {Colour::Solid,
-     {"particle/solidYellow.csb", "particle/solidRed.csb", "particle/solidBlue.csb",
-      "particle/solidGreen.csb", "particle/solidPurple.csb", "particle/solidOrange.csb"},
+     {"particle/solidYellow.csb", "particle/solidRed.csb", "particle/solidBlue.csb", "particle/solidGreen.csb",
+      "particle/solidPurple.csb", "particle/solidOrange.csb"},
      kStill,
      kBurstSeconds},
     // The whirl plays its own two animations (see showDiscoWhirl).
@@ -112,8 +112,8 @@ constexpr ColourEntry kColours[] = {
      kWithTimeline,
      0.f},
     {Colour::Potion,
-     {"particle/potionyellow.csb", "particle/potionred.csb", "particle/potionblue.csb",
-      "particle/potiongreen.csb", "particle/potionpurple.csb", "particle/potionorange.csb"},
+     {"particle/potionyellow.csb", "particle/potionred.csb", "particle/potionblue.csb", "particle/potiongreen.csb",
+      "particle/potionpurple.csb", "particle/potionorange.csb"},
      kStill,
      kBurstSeconds},
     {Colour::ColoredBalloon,
@@ -122,8 +122,8 @@ constexpr ColourEntry kColours[] = {
      kStill,
      kBurstSeconds},
     {Colour::ColoredCrate,
-     {"particle/crateyellow.csb", "particle/cratered.csb", "particle/crateblue.csb",
-      "particle/crategreen.csb", "particle/cratepurple.csb", "particle/crateorange.csb"},
+     {"particle/crateyellow.csb", "particle/cratered.csb", "particle/crateblue.csb", "particle/crategreen.csb",
+      "particle/cratepurple.csb", "particle/crateorange.csb"},
      kStill,
      kBurstSeconds},
     {Colour::ColoredCrateLayer,
@@ -158,15 +158,13 @@ static_assert(InEnumOrder(), "effect tables must list every effect in enum order
 
 // The animated layouts obstacle items copy for their own display.
 constexpr const char* kModels[] = {
-    "play/cellDuck1.csb",         "play/cellDuck2.csb",         "play/cellDuck3.csb",
-    "play/cellDuck4.csb",         "play/cellDuck5.csb",         "play/cellOyster.csb",
-    "play/cellFish.csb",          "play/cellDiamond.csb",       "play/cellPump.csb",
-    "play/cellMole.csb",          "play/cellPenguin.csb",       "play/cellGiantDuck.csb",
-    "play/cellBirdHouse.csb",     "play/cellPotion.csb",        "play/cellHanoi.csb",
-    "play/cellGift.csb",          "play/cellUfo.csb",           "play/cellWall.csb",
-    "play/cellBlasterYellow.csb", "play/cellBlasterRed.csb",    "play/cellBlasterBlue.csb",
-    "play/cellBlasterGreen.csb",  "play/cellBlasterPurple.csb", "play/cellGiantPinata1.csb",
-    "play/cellGiantPinata2.csb",  "play/cellGiantPinata3.csb",
+    "play/cellDuck1.csb",        "play/cellDuck2.csb",        "play/cellDuck3.csb",         "play/cellDuck4.csb",
+    "play/cellDuck5.csb",        "play/cellOyster.csb",       "play/cellFish.csb",          "play/cellDiamond.csb",
+    "play/cellPump.csb",         "play/cellMole.csb",         "play/cellPenguin.csb",       "play/cellGiantDuck.csb",
+    "play/cellBirdHouse.csb",    "play/cellPotion.csb",       "play/cellHanoi.csb",         "play/cellGift.csb",
+    "play/cellUfo.csb",          "play/cellWall.csb",         "play/cellBlasterYellow.csb", "play/cellBlasterRed.csb",
+    "play/cellBlasterBlue.csb",  "play/cellBlasterGreen.csb", "play/cellBlasterPurple.csb", "play/cellGiantPinata1.csb",
+    "play/cellGiantPinata2.csb", "play/cellGiantPinata3.csb",
 };
 
 constexpr const char* kHanoiFiles[ParticleLibrary::kHanoiLayers] = {
@@ -183,9 +181,7 @@ ParticleLibrary& ParticleLibrary::getInstance() {
     return *Instance();
 }
 
-void ParticleLibrary::cleanUp() {
-    Instance().reset();
-}
+void ParticleLibrary::cleanUp() { Instance().reset(); }
 
 void ParticleLibrary::LoadTemplate(const std::string& file) {
     if (templates.count(file)) return;
@@ -244,8 +240,8 @@ float ParticleLibrary::EffectSeconds(const engine::Timeline& timeline) {
     return static_cast<float>(timeline.getDuration()) / frameRate / speed;
 }
 
-engine::Node* ParticleLibrary::showParticle(engine::Node* node, engine::Timeline* timeline,
-                                            engine::Vec2 position, float minSeconds) {
+engine::Node* ParticleLibrary::showParticle(engine::Node* node, engine::Timeline* timeline, engine::Vec2 position,
+                                            float minSeconds) {
     engine::Node* layer = EffectLayer();
     if (!node || !layer) return nullptr;
     engine::Ptr<engine::Node> copy = cloneNodeForParticleModel(*node);
@@ -257,13 +253,11 @@ engine::Node* ParticleLibrary::showParticle(engine::Node* node, engine::Timeline
         animation->gotoFrameAndPlay(0, false);
         minSeconds = std::max(minSeconds, EffectSeconds(*animation));
     }
-    copy->runAction(
-        engine::Sequence::create(engine::DelayTime::create(minSeconds), engine::RemoveSelf::create()));
+    copy->runAction(engine::Sequence::create(engine::DelayTime::create(minSeconds), engine::RemoveSelf::create()));
     return copy.get();
 }
 
-engine::Node* ParticleLibrary::showParticle(engine::Node* templateNode, engine::Vec2 position,
-                                            float minSeconds) {
+engine::Node* ParticleLibrary::showParticle(engine::Node* templateNode, engine::Vec2 position, float minSeconds) {
     return showParticle(templateNode, nullptr, position, minSeconds);
 }
 
@@ -271,8 +265,7 @@ engine::Node* ParticleLibrary::Play(const std::string& file, bool withTimeline, 
                                     float minSeconds) {
     const Template* effect = getTemplate(file);
     if (!effect) return nullptr;
-    return showParticle(effect->node.get(), withTimeline ? effect->timeline.get() : nullptr, position,
-                        minSeconds);
+    return showParticle(effect->node.get(), withTimeline ? effect->timeline.get() : nullptr, position, minSeconds);
 }
 
 engine::Node* ParticleLibrary::play(Effect effect, engine::Vec2 position) {
@@ -327,9 +320,8 @@ std::vector<std::string> ParticleLibrary::templateFiles() const {
 engine::LayoutLoadResult ParticleLibrary::copyModel(const std::string& file) const {
     const Template* model = getTemplate(file);
     if (!model) return {};
-    engine::LayoutLoadResult copy{
-        cloneNodeForNodeModel(*model->node),
-        model->timeline ? model->timeline->copy() : engine::Timeline::create(nullptr)};
+    engine::LayoutLoadResult copy{cloneNodeForNodeModel(*model->node),
+                                  model->timeline ? model->timeline->copy() : engine::Timeline::create(nullptr)};
     copy.root->runAction(copy.timeline);
     return copy;
 }
@@ -383,14 +375,10 @@ engine::Ptr<engine::ParticleSystem> ParticleLibrary::createRocketTrail() const {
     return fire;
 }
 
-engine::Ptr<engine::ParticleSystem> ParticleLibrary::cloneDiscoRay() const {
-    return cloneParticle(*discoRay);
-}
+engine::Ptr<engine::ParticleSystem> ParticleLibrary::cloneDiscoRay() const { return cloneParticle(*discoRay); }
 
 engine::Ptr<engine::ParticleSystem> ParticleLibrary::cloneDiscoCellPoint() const {
     return cloneParticle(*discoCellPoint);
 }
 
-engine::Ptr<engine::ParticleSystem> ParticleLibrary::cloneBonusTrail() const {
-    return cloneParticle(*bonusTrail);
-}
+engine::Ptr<engine::ParticleSystem> ParticleLibrary::cloneBonusTrail() const { return cloneParticle(*bonusTrail); }

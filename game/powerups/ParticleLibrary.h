@@ -50,8 +50,7 @@ public:
     // position. With a timeline, a copy of it plays once from frame 0 on the
     // copy and the copy stays at least as long as the animation. The copy
     // is removed after that; none without a board or template.
-    engine::Node* showParticle(engine::Node* node, engine::Timeline* timeline, engine::Vec2 position,
-                               float minSeconds);
+    engine::Node* showParticle(engine::Node* node, engine::Timeline* timeline, engine::Vec2 position, float minSeconds);
     engine::Node* showParticle(engine::Node* templateNode, engine::Vec2 position, float minSeconds);
     // How long an animation of `timeline` from frame 0 to its end takes.
     static float EffectSeconds(const engine::Timeline& timeline);
@@ -162,17 +161,13 @@ public:
     // Stays until its ball removes it. None for a colour outside 0..5.
     engine::Node* showDiscoWhirl(MatchType colour, engine::Vec2 position);
     engine::Node* showDiscoSuction(engine::Vec2 position) { return play(Effect::DiscoSuction, position); }
-    engine::Node* showDiscoExplode(engine::Vec2 position) {
-        return play(Effect::DiscoExplodeFlash, position);
-    }
+    engine::Node* showDiscoExplode(engine::Vec2 position) { return play(Effect::DiscoExplodeFlash, position); }
     // None for a colour outside 0..5.
     engine::Node* explodeDisco(MatchType colour, engine::Vec2 position) {
         return play(Colour::DiscoExplode, colour, position);
     }
     engine::Node* showRocketBombMix(engine::Vec2 position) { return play(Effect::RocketBombMix, position); }
-    engine::Node* showRocketBombExplode(engine::Vec2 position) {
-        return play(Effect::RocketBombExplode, position);
-    }
+    engine::Node* showRocketBombExplode(engine::Vec2 position) { return play(Effect::RocketBombExplode, position); }
     engine::Node* showBombBombExplode(engine::Vec2 position) { return play(Effect::BombBomb, position); }
     engine::Node* showDiscoDiscoExplode(engine::Vec2 position) { return play(Effect::DoubleDisco, position); }
     engine::Node* showUseHammer(engine::Vec2 position) { return play(Effect::UseHammer, position); }

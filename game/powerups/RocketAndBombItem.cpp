@@ -161,7 +161,8 @@ void RocketAndBombItem::SendOut(Carrier& carrier) {
     const int steps = carrier.horizontal ? width : height;
     const int lineColumn = carrier.horizontal ? column : column + carrier.line;
     const int lineRow = carrier.horizontal ? row + carrier.line : row;
-    const bool lineOnBoard = carrier.horizontal ? lineRow >= 0 && lineRow < height : lineColumn >= 0 && lineColumn < width;
+    const bool lineOnBoard =
+        carrier.horizontal ? lineRow >= 0 && lineRow < height : lineColumn >= 0 && lineColumn < width;
     engine::Ptr<RocketAndBombItem> keep(this);
     Grid* board = grid;
     for (int i = 0; lineOnBoard && i < steps; ++i) {
@@ -174,9 +175,10 @@ void RocketAndBombItem::SendOut(Carrier& carrier) {
     }
     const engine::Vec2 direction =
         (carrier.horizontal ? engine::Vec2{1.f, 0.f} : engine::Vec2{0.f, 1.f}) * static_cast<float>(carrier.sign);
-    rocket.sprite->runAction(engine::Sequence::create(
-        engine::MoveBy::create(kStepSeconds * static_cast<float>(steps), direction * (kCellPoints * static_cast<float>(steps))),
-        engine::MoveBy::create(kFlyOnSeconds, direction * kFlyOnPoints)));
+    rocket.sprite->runAction(
+        engine::Sequence::create(engine::MoveBy::create(kStepSeconds * static_cast<float>(steps),
+                                                        direction * (kCellPoints * static_cast<float>(steps))),
+                                 engine::MoveBy::create(kFlyOnSeconds, direction * kFlyOnPoints)));
 }
 
 void RocketAndBombItem::RestartTrails() {

@@ -225,12 +225,9 @@ int SpecialItem::ExplodeCellAndScore(Cell* cell, LeftoverRule rule, int runningS
         return now->CanGenerateScoreOnEachTryExplode() && now->CanGenerateScoreThisTurn() ? targetScore : 0;
     }
     switch (rule) {
-        case LeftoverRule::Rocket:
-            return targetScore > 0 && scoresWithoutExplode ? targetScore : 0;
-        case LeftoverRule::Bomb:
-            return scoresWithoutExplode && runningSum > 0 ? targetScore : 0;
-        case LeftoverRule::None:
-            break;
+        case LeftoverRule::Rocket: return targetScore > 0 && scoresWithoutExplode ? targetScore : 0;
+        case LeftoverRule::Bomb: return scoresWithoutExplode && runningSum > 0 ? targetScore : 0;
+        case LeftoverRule::None: break;
     }
     return 0;
 }

@@ -49,8 +49,7 @@ bool Replaceable(Cell* cell) {
 EndLevelBonus::EndLevelBonus(Level& level_, std::function<void()> onFinished_)
     : level(&level_), onFinished(std::move(onFinished_)) {}
 
-std::shared_ptr<EndLevelBonus> EndLevelBonus::Start(Level& level, Vec2 movesLeftPos,
-                                                    std::function<void()> onFinished) {
+std::shared_ptr<EndLevelBonus> EndLevelBonus::Start(Level& level, Vec2 movesLeftPos, std::function<void()> onFinished) {
     auto bonus = std::make_shared<EndLevelBonus>(level, std::move(onFinished));
     bonus->Begin(movesLeftPos);
     return bonus;
@@ -117,8 +116,8 @@ void EndLevelBonus::LaunchTrail(int k, int n, Cell* target, Vec2 movesLeftPos) {
     trail->runAction(engine::Sequence::create(
         engine::DelayTime::create(kTrailStagger * static_cast<float>(k)),
         engine::Spawn::create(engine::ScaleTo::create(kTrailGrowSeconds, 1.f),
-                              engine::Sequence::create(takeOff, engine::MoveTo::create(flightSeconds, to),
-                                                       land, engine::RemoveSelf::create()))));
+                              engine::Sequence::create(takeOff, engine::MoveTo::create(flightSeconds, to), land,
+                                                       engine::RemoveSelf::create()))));
 }
 
 engine::Ptr<engine::Node> EndLevelBonus::CreateTrail(Vec2 from, Vec2 to) const {
@@ -217,6 +216,4 @@ engine::Node* EndLevelBonus::BoardNode() const {
     return builder ? builder->boardNode.get() : nullptr;
 }
 
-Grid* EndLevelBonus::get_Grid() const {
-    return level->get_Grid();
-}
+Grid* EndLevelBonus::get_Grid() const { return level->get_Grid(); }

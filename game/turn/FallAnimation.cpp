@@ -70,14 +70,9 @@ void FallAnimation::Update() {
             phase = FallPhase::Falling;
             if (listener) listener->StartFall();
             break;
-        case FallPhase::Falling:
-            Fall();
-            break;
-        case FallPhase::Landing:
-            Land();
-            break;
-        case FallPhase::Landed:
-            break;
+        case FallPhase::Falling: Fall(); break;
+        case FallPhase::Landing: Land(); break;
+        case FallPhase::Landed: break;
     }
 }
 

@@ -70,9 +70,7 @@ public:
     bool AreThereFallingItems() const { return fallingCount > 0; }
     bool AreThereMechanicAnimations() const { return mechanicAnimations > 0; }
     // Blockers do not count: they hold falls, they are no animation.
-    bool AreThereActiveAnimations() const {
-        return fallingCount > 0 || mechanicAnimations > 0 || statAnimations > 0;
-    }
+    bool AreThereActiveAnimations() const { return fallingCount > 0 || mechanicAnimations > 0 || statAnimations > 0; }
     static bool IsExistingCell(const Cell* cell);
 
     int32_t get_MechanicAnimations() const { return mechanicAnimations; }

@@ -200,9 +200,7 @@ engine::SpriteFrame* HintManager::MarkFrame(MatchType colour, ItemType powerUp) 
         slot.looked = true;
         const std::string name = MarkPictureName(colour, powerUp);
         slot.frame = engine::SpriteFrameCache::getInstance().resolve(name);
-        if (!slot.frame) {
-            engine::logOnce("missing mark: " + name, "missing picture: " + name + " (cube unmarked)");
-        }
+        if (!slot.frame) { engine::logOnce("missing mark: " + name, "missing picture: " + name + " (cube unmarked)"); }
     }
     return slot.frame.get();
 }

@@ -29,9 +29,7 @@ ScoreManager& ScoreManager::getInstance() {
     return *Instance();
 }
 
-ScoreManager* ScoreManager::getIfExists() {
-    return Instance().get();
-}
+ScoreManager* ScoreManager::getIfExists() { return Instance().get(); }
 
 void ScoreManager::cleanUp() {
     if (Instance()) Instance()->DropBonus();
@@ -57,9 +55,7 @@ void ScoreManager::RaiseScore(int amount, engine::Vec2 position, MatchType colou
     manager.ShowGain(amount, position, colour);
 }
 
-void ScoreManager::RaiseSudden(int amount) {
-    getInstance().currentScore += amount;
-}
+void ScoreManager::RaiseSudden(int amount) { getInstance().currentScore += amount; }
 
 std::string ScoreManager::FontForColour(MatchType colour) {
     return IsCubeColor(colour) ? kColourFonts[MatchTypeIndex(colour)] : kNoColourFont;
@@ -71,16 +67,14 @@ void ScoreManager::ShowGain(int amount, engine::Vec2 position, MatchType colour)
     engine::Node* parent = board ? board->getParent() : nullptr;
     if (!parent) return;  // no board on screen: the total alone changes
 
-    engine::Ptr<engine::BitmapText> label =
-        engine::BitmapText::create(std::to_string(amount), FontForColour(colour));
+    engine::Ptr<engine::BitmapText> label = engine::BitmapText::create(std::to_string(amount), FontForColour(colour));
     label->setPosition(parent->convertToNodeSpace(board->convertToWorldSpace(position)));
     label->setScale(board->getScale() * kFloatScale);
     parent->addChild(label, kFloatDrawOrder);
     label->runAction(engine::Spawn::create(
-        engine::Sequence::create(
-            engine::EaseAction::create(engine::Ease::QuartOut,
-                                       engine::MoveBy::create(kFloatSeconds, {0.f, kFloatRise})),
-            engine::RemoveSelf::create()),
+        engine::Sequence::create(engine::EaseAction::create(engine::Ease::QuartOut,
+                                                            engine::MoveBy::create(kFloatSeconds, {0.f, kFloatRise})),
+                                 engine::RemoveSelf::create()),
         engine::EaseAction::create(engine::Ease::QuartIn, engine::FadeOut::create(kFloatSeconds))));
 }
 
@@ -94,9 +88,7 @@ void ScoreManager::StartMovesLeftBonus(engine::Vec2 movesLeftPos, std::function<
     bonus = EndLevelBonus::Start(*level, movesLeftPos, std::move(onFinished));
 }
 
-bool ScoreManager::IsBonusFinished() const {
-    return bonus && bonus->IsFinished();
-}
+bool ScoreManager::IsBonusFinished() const { return bonus && bonus->IsFinished(); }
 
 void ScoreManager::DropBonus() {
     if (bonus) bonus->Cancel();

@@ -21,9 +21,7 @@ float ScoreStars::Percent(int64_t value) const {
     return static_cast<float>(static_cast<double>(value) * 100.0 / static_cast<double>(thresholds.back()));
 }
 
-float ScoreStars::BarPercent(int score) const {
-    return std::clamp(Percent(score), 0.f, 100.f);
-}
+float ScoreStars::BarPercent(int score) const { return std::clamp(Percent(score), 0.f, 100.f); }
 
 float ScoreStars::SlotFraction(int star) const {
     if (star < 1 || star > kStarCount) return 0.f;
@@ -31,8 +29,8 @@ float ScoreStars::SlotFraction(int star) const {
 }
 
 int ScoreStars::StarsForScore(int score) const {
-    return static_cast<int>(std::count_if(thresholds.begin(), thresholds.end(),
-                                          [score](int32_t threshold) { return score >= threshold; }));
+    return static_cast<int>(
+        std::count_if(thresholds.begin(), thresholds.end(), [score](int32_t threshold) { return score >= threshold; }));
 }
 
 int ScoreStars::LightUpTo(float percent) {
@@ -41,6 +39,4 @@ int ScoreStars::LightUpTo(float percent) {
     return starsLit - before;
 }
 
-int ScoreStars::StarsEarned(int finalScore) const {
-    return std::max(starsLit, StarsForScore(finalScore));
-}
+int ScoreStars::StarsEarned(int finalScore) const { return std::max(starsLit, StarsForScore(finalScore)); }

@@ -5,9 +5,9 @@
 //
 // Output is deterministic (fixed noise seed), so a rebuild gives the same bytes.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -238,9 +238,12 @@ std::optional<Layer> parseLayer(const std::vector<std::string>& words, std::stri
             error = "option \"" + words[i] + "\" needs a number";
             return std::nullopt;
         }
-        if (words[i] == "at") layer.delay = value;
-        else if (words[i] == "gain") layer.gain = value;
-        else if (words[i] == "attack") layer.attack = value;
+        if (words[i] == "at")
+            layer.delay = value;
+        else if (words[i] == "gain")
+            layer.gain = value;
+        else if (words[i] == "attack")
+            layer.attack = value;
         else {
             error = "unknown option \"" + words[i] + "\"";
             return std::nullopt;

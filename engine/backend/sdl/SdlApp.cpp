@@ -47,7 +47,8 @@ bool SdlApp::open(std::string& error) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    const uint32_t flags = SDL_RENDERER_ACCELERATED | (options_.vsync ? static_cast<uint32_t>(SDL_RENDERER_PRESENTVSYNC) : 0u);
+    const uint32_t flags =
+        SDL_RENDERER_ACCELERATED | (options_.vsync ? static_cast<uint32_t>(SDL_RENDERER_PRESENTVSYNC) : 0u);
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, flags);
     if (!sdlRenderer_) {
         logLine(std::string("SdlApp: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
@@ -103,9 +104,12 @@ void SdlApp::onWindowEvent(uint8_t event) {
 bool SdlApp::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) quit_ = true;
-        else if (e.type == SDL_WINDOWEVENT) onWindowEvent(e.window.event);
-        else input_.handle(e);
+        if (e.type == SDL_QUIT)
+            quit_ = true;
+        else if (e.type == SDL_WINDOWEVENT)
+            onWindowEvent(e.window.event);
+        else
+            input_.handle(e);
     }
     return !quit_;
 }
@@ -119,7 +123,8 @@ void SdlApp::drawFrame() {
 void SdlApp::waitForNextFrame() {
     // Vsync may be absent (virtual displays), so a timer keeps the pace too.
     const uint64_t freq = SDL_GetPerformanceFrequency();
-    const auto period = static_cast<uint64_t>(static_cast<double>(freq) * Director::getInstance().getAnimationInterval());
+    const auto period =
+        static_cast<uint64_t>(static_cast<double>(freq) * Director::getInstance().getAnimationInterval());
     const uint64_t now = SDL_GetPerformanceCounter();
     if (nextFrameTicks_ == 0 || now > nextFrameTicks_ + period) nextFrameTicks_ = now;
     nextFrameTicks_ += period;

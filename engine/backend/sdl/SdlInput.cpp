@@ -54,38 +54,41 @@ bool SdlInput::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
             mouseDown_ = true;
-            input.dispatchTouch(TouchPhase::Began, 0, windowToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            input.dispatchTouch(TouchPhase::Began, 0,
+                                windowToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             return true;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return false;
-            input.dispatchTouch(TouchPhase::Moved, 0, windowToDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            input.dispatchTouch(TouchPhase::Moved, 0,
+                                windowToDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             return true;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) return false;
             mouseDown_ = false;
-            input.dispatchTouch(TouchPhase::Ended, 0, windowToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            input.dispatchTouch(TouchPhase::Ended, 0,
+                                windowToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             return true;
         case SDL_FINGERDOWN:
-            input.dispatchTouch(TouchPhase::Began, fingerId(e.tfinger.fingerId, false), fingerToDesign(e.tfinger.x, e.tfinger.y));
+            input.dispatchTouch(TouchPhase::Began, fingerId(e.tfinger.fingerId, false),
+                                fingerToDesign(e.tfinger.x, e.tfinger.y));
             return true;
         case SDL_FINGERMOTION:
             // Motion of a finger whose press we never saw means nothing.
             if (!fingers_.count(e.tfinger.fingerId)) return false;
-            input.dispatchTouch(TouchPhase::Moved, fingerId(e.tfinger.fingerId, false), fingerToDesign(e.tfinger.x, e.tfinger.y));
+            input.dispatchTouch(TouchPhase::Moved, fingerId(e.tfinger.fingerId, false),
+                                fingerToDesign(e.tfinger.x, e.tfinger.y));
             return true;
         case SDL_FINGERUP:
             if (!fingers_.count(e.tfinger.fingerId)) return false;
-            input.dispatchTouch(TouchPhase::Ended, fingerId(e.tfinger.fingerId, true), fingerToDesign(e.tfinger.x, e.tfinger.y));
+            input.dispatchTouch(TouchPhase::Ended, fingerId(e.tfinger.fingerId, true),
+                                fingerToDesign(e.tfinger.x, e.tfinger.y));
             return true;
         case SDL_KEYDOWN:
             if (e.key.repeat) return true;  // a held key is one press
             input.dispatchKey(translateKey(e.key.keysym.sym), true);
             return true;
-        case SDL_KEYUP:
-            input.dispatchKey(translateKey(e.key.keysym.sym), false);
-            return true;
-        default:
-            return false;
+        case SDL_KEYUP: input.dispatchKey(translateKey(e.key.keysym.sym), false); return true;
+        default: return false;
     }
 }
 

@@ -12,9 +12,7 @@ namespace conex {
 std::list<cnxFlow>& cnxFlowManager::_flowqueue = *new std::list<cnxFlow>();
 bool cnxFlowManager::_updating = false;
 
-cnxFlow* cnxFlowManager::createFlow() {
-    return &_flowqueue.emplace_back();
-}
+cnxFlow* cnxFlowManager::createFlow() { return &_flowqueue.emplace_back(); }
 
 void cnxFlowManager::update(float dt) {
     if (_updating) {
@@ -110,9 +108,7 @@ void cnxFlowManager::cleanUp(engine::Node* updaterNode) {
     reset();
 }
 
-std::size_t cnxFlowManager::flowCount() {
-    return _flowqueue.size();
-}
+std::size_t cnxFlowManager::flowCount() { return _flowqueue.size(); }
 
 bool cnxFlowManager::isIdle() {
     for (const cnxFlow& flow : _flowqueue) {
