@@ -14,19 +14,14 @@
 #include "engine/backend/headless/HeadlessApp.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
-#include "engine/platform/FileUtils.h"
 #include "game/board/Cell.h"
 #include "game/board/Grid.h"
-#include "game/board/Mathf.h"
 #include "game/board/TapListener.h"
 #include "game/board/TiledEditorId.h"
 #include "game/level/Goal.h"
-#include "game/level/ImageLibrary.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
 #include "game/meta/SoundManager.h"
-#include "game/obstacles/BubbleController.h"
-#include "game/obstacles/CollectorItemsController.h"
 #include "game/play/IGoalPanel.h"
 #include "game/powerups/DoubleDiscoBallItem.h"
 #include "game/powerups/ParticleLibrary.h"
@@ -34,6 +29,7 @@
 #include "game/turn/FallManager.h"
 #include "game/turn/ScoreManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace {
 
@@ -53,48 +49,19 @@ public:
 struct Board {
     Board() {
         app = std::make_unique<engine::HeadlessApp>();
-        engine::FileUtils::getInstance().addSearchPath(PLIMBO_RES_DIR);
-        Mathf::Random::Seed(12345);
-        FallManager::cleanUp();
-        ParticleLibrary::cleanUp();
-        ImageLibrary::cleanup();
-        ImageLibrary::getInstance().init();
-        CollectorItemsController::getInstance().Reset();
-        BubbleController::getInstance().Reset();
-        Cell::ResetSharedFrameGuards();
+        HeadlessGame::Reset();
         conex::cnxFlowManager::reset();
         ScoreManager::cleanUp();
         TapListener::ResetCount();
         SpecialItem::ResetEffectsInProgress();
         SoundManager::setEffectPlayer([](const std::string&) {});
 
-        layoutRoot = engine::Node::create();
-        boardNode = engine::Node::create();
-        layoutRoot->addChild(boardNode);
-        builder = std::make_unique<LevelBuilder>(&panel, layoutRoot, boardNode);
-        level = std::make_unique<Level>();
-        level->set_Builder(builder.get());
-        level->moveCount = 20;
-        level->AddGoal(Goal("duckgoal", 1));
-        builder->currentLevel = level.get();
-        LevelBuilder::ActiveLevel = level.get();
+        stage = HeadlessGame::NewStage(&panel);
+        stage.level->AddGoal(Goal("duckgoal", 1));
         app->step();
 
-        Grid::Columns columns(kSize);
-        for (int x = 0; x < kSize; ++x) {
-            for (int y = 0; y < kSize; ++y) {
-                auto cell = std::make_unique<Cell>();
-                cell->X = x;
-                cell->Y = y;
-                cell->initRenderer(boardNode.get(), {x * 100.f, y * 100.f});
-                cell->exists = true;
-                columns[static_cast<size_t>(x)].push_back(std::move(cell));
-            }
-        }
-        grid = std::make_unique<Grid>(std::move(columns));
-        grid->level = level.get();
-        level->set_Grid(grid.get());
-        grid->LinkCells();
+        grid = HeadlessGame::NewGrid(stage.boardNode.get(), stage.level.get(), kSize, kSize,
+                                     [](int, int) { return true; });
         for (Cell* cell : grid->WalkOnExistings()) Fill(cell);
 
         updater = engine::Node::create();
@@ -106,12 +73,7 @@ struct Board {
     ~Board() {
         conex::cnxFlowManager::cleanUp(updater.get());
         grid.reset();
-        LevelBuilder::ActiveLevel = nullptr;
-        SoundManager::setEffectPlayer(nullptr);
-        engine::Director::getInstance().reset();
-        FallManager::cleanUp();
-        ParticleLibrary::cleanUp();
-        ImageLibrary::cleanup();
+        HeadlessGame::CleanUp();
         ScoreManager::cleanUp();
         TapListener::ResetCount();
     }
@@ -119,7 +81,7 @@ struct Board {
     void Fill(Cell* cell) {
         const int index = cell->X * kSize + cell->Y;
         if (cell->X == kSize / 2 && cell->Y == kSize / 2) {
-            Place(cell, builder->CreateItem(ItemDescription(ItemType::DoubleDiscoBall)));
+            Place(cell, stage.builder->CreateItem(ItemDescription(ItemType::DoubleDiscoBall)));
             return;
         }
         if (index % 3 == 0) {
@@ -127,15 +89,15 @@ struct Board {
                                                     ItemDescription(ItemType::Bomb),
                                                     ItemDescription(ItemType::Rocket, TiledEditorIds::VerticalRocket),
                                                     ItemDescription(ItemType::DiscoBall, 85)};
-            Place(cell, builder->CreateItem(kinds[(index / 3) % 4]));
+            Place(cell, stage.builder->CreateItem(kinds[(index / 3) % 4]));
             return;
         }
-        builder->CreateItemAtCell(MatchTypeAsItemType(static_cast<MatchType>(index % 6)), cell);
+        stage.builder->CreateItemAtCell(MatchTypeAsItemType(static_cast<MatchType>(index % 6)), cell);
     }
 
     void Place(Cell* cell, const engine::Ptr<Item>& item) {
         cell->set_CurrentItem(item.get());
-        builder->setCellItemSpritePosition(cell, item.get());
+        stage.builder->setCellItemSpritePosition(cell, item.get());
     }
 
     bool Still() const {
@@ -146,11 +108,8 @@ struct Board {
 
     std::unique_ptr<engine::HeadlessApp> app;
     NoPanel panel;
-    engine::Ptr<engine::Node> layoutRoot;
-    engine::Ptr<engine::Node> boardNode;
+    HeadlessGame::Stage stage;
     engine::Ptr<engine::Node> updater;
-    std::unique_ptr<LevelBuilder> builder;
-    std::unique_ptr<Level> level;
     std::unique_ptr<Grid> grid;
 };
 

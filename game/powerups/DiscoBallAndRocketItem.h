@@ -18,11 +18,10 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
-#include "game/powerups/ComboRecord.h"
+#include "game/powerups/ComboItem.h"
 #include "game/powerups/DiscoBallItem.h"
-#include "game/powerups/IComboItem.h"
 
-class DiscoBallAndRocketItem : public DiscoBallItem, public IComboItem {
+class DiscoBallAndRocketItem : public ComboItem<DiscoBallItem> {
 public:
     static constexpr int kFixedScore = 1250;
     static constexpr float kReleaseWait = 0.3f;
@@ -40,7 +39,6 @@ public:
     ~DiscoBallAndRocketItem() override;
 
     ItemType GetItemType() override { return ItemType::DiscoBallAndRocket; }
-    int GetScore() override { return record.get_CollectedScore() + FixedScore(); }
     bool CanRaiseScore() override { return true; }
     bool ShouldBlockFalls() override { return false; }
     bool ShouldRejectFallInside() override { return false; }
@@ -53,9 +51,6 @@ public:
     void DoDiscoExpldoes(const std::vector<Cell*>& targets) override;
     void OnRayReached(Cell* cell, Item* item, engine::FiniteTimeAction* action, engine::Node* ray) override;
 
-    void AddScore(int score) override { record.AddScore(score); }
-    void SetComboGroup(MatchGroupPtr group) override { record.Take(std::move(group)); }
-
     // ---- added, in slot order ----
     // The item a ray leaves in the cell, at its centre, not yet in the cell.
     virtual engine::Ptr<SpecialItem> CreateSpecialItem(Grid* grid, Cell* cell);
@@ -67,10 +62,9 @@ public:
 
     const std::vector<Created>& get_CreatedItems() const { return createdItems; }
     bool get_SpriteRemoved() const { return spriteRemoved; }
-    const ComboRecord& get_Record() const { return record; }
 
 protected:
-    virtual int FixedScore() const { return kFixedScore; }
+    int FixedScore() const override { return kFixedScore; }
     // Seconds before the first created item goes and between two of them.
     virtual float LaunchInterval() const { return 0.3f; }
     virtual const char* PartnerPicture() const;
@@ -85,7 +79,6 @@ private:
     // Sets the next created item off; false when none is left to set off.
     bool LaunchNext();
 
-    ComboRecord record;
     std::vector<Created> createdItems;
     bool spriteRemoved = false;
     bool launchDone = false;

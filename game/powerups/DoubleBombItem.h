@@ -10,10 +10,9 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "game/powerups/BombItem.h"
-#include "game/powerups/ComboRecord.h"
-#include "game/powerups/IComboItem.h"
+#include "game/powerups/ComboItem.h"
 
-class DoubleBombItem : public BombItem, public IComboItem {
+class DoubleBombItem : public ComboItem<BombItem> {
 public:
     static constexpr int kFixedScore = 1000;
     static constexpr int kFireSound = 8;
@@ -29,7 +28,6 @@ public:
     ~DoubleBombItem() override;
 
     ItemType GetItemType() override { return ItemType::DoubleBomb; }
-    int GetScore() override { return record.get_CollectedScore() + kFixedScore; }
     bool CanCastShadow() override { return false; }
     bool CanRaiseScore() override { return false; }
     void AfterPoolInit() override;
@@ -38,16 +36,15 @@ public:
     void ExplodeCells() override;
     void PlayExplodeParticle() override;
 
-    void AddScore(int score) override { record.AddScore(score); }
-    void SetComboGroup(MatchGroupPtr group) override { record.Take(std::move(group)); }
-
     // The bomb model, larger.
     void SetupDoubleBomb();
     // Seconds from the firing to the end.
     static float Duration() { return kBurstWait + (kShakeMoves + 1) * kShakeMoveSeconds; }
 
     bool get_HoldsFalls() const { return holdsFalls; }
-    const ComboRecord& get_Record() const { return record; }
+
+protected:
+    int FixedScore() const override { return kFixedScore; }
 
 private:
     void Burst();
@@ -55,7 +52,6 @@ private:
     void ShakeScreen();
     void LowerFallBlocker();
 
-    ComboRecord record;
     engine::Vec2 screenHome;
     // The waiting-fall blocker of the firing is raised: lowered once, at
     // removal, and only when it was raised (never one that belongs to

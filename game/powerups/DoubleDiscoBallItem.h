@@ -14,13 +14,12 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
-#include "game/powerups/ComboRecord.h"
-#include "game/powerups/IComboItem.h"
+#include "game/powerups/ComboItem.h"
 #include "game/powerups/SpecialItem.h"
 
 class Grid;
 
-class DoubleDiscoBallItem : public SpecialItem, public IComboItem {
+class DoubleDiscoBallItem : public ComboItem<SpecialItem> {
 public:
     static constexpr int kFixedScore = 8000;
     static constexpr int kFireSound = 9;
@@ -37,13 +36,9 @@ public:
     ~DoubleDiscoBallItem() override;
 
     ItemType GetItemType() override { return ItemType::DoubleDiscoBall; }
-    int GetScore() override { return record.get_CollectedScore() + kFixedScore; }
     void AfterPoolInit() override;
     void OnBeforeRemove() override;
     void ExplodeCells() override;
-
-    void AddScore(int score) override { record.AddScore(score); }
-    void SetComboGroup(MatchGroupPtr group) override { record.Take(std::move(group)); }
 
     // Two plain disco balls.
     void SetupItem();
@@ -58,14 +53,15 @@ public:
     const Rings& get_Rings() const { return rings; }
     int get_ScoreTally() const { return scoreTally; }
     bool get_HoldsFalls() const { return holdsFalls; }
-    const ComboRecord& get_Record() const { return record; }
+
+protected:
+    int FixedScore() const override { return kFixedScore; }
 
 private:
     void ExplodeRing(const std::vector<Cell*>& cells);
     void End();
     void LowerFallBlocker();
 
-    ComboRecord record;
     engine::Vec2 burstPosition;
     Grid* grid = nullptr;
     Rings rings;

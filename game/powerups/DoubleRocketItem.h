@@ -10,14 +10,13 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
-#include "game/powerups/ComboRecord.h"
-#include "game/powerups/IComboItem.h"
+#include "game/powerups/ComboItem.h"
 #include "game/powerups/RocketHalf.h"
 #include "game/powerups/SpecialItem.h"
 
 class Grid;
 
-class DoubleRocketItem : public SpecialItem, public IComboItem {
+class DoubleRocketItem : public ComboItem<SpecialItem> {
 public:
     static constexpr int kFixedScore = 500;
     static constexpr int kFireSound = 10;
@@ -33,15 +32,11 @@ public:
     ~DoubleRocketItem() override;
 
     ItemType GetItemType() override { return ItemType::DoubleRocket; }
-    int GetScore() override { return record.get_CollectedScore() + kFixedScore; }
     bool ShouldRejectFallInside() override { return false; }
     void AfterPoolInit() override;
     void OnBeforeRemove() override;
     void OnExplodeSelf() override;
     void ExplodeCells() override;
-
-    void AddScore(int score) override { record.AddScore(score); }
-    void SetComboGroup(MatchGroupPtr group) override { record.Take(std::move(group)); }
 
     // Two rockets crossed, and the four halves, hidden.
     void SetupItem();
@@ -57,7 +52,9 @@ public:
     RocketHalf& get_Half(Half half) { return halves[half]; }
     int get_ScoreTally() const { return scoreTally; }
     bool get_HoldsFalls() const { return holdsFalls; }
-    const ComboRecord& get_Record() const { return record; }
+
+protected:
+    int FixedScore() const override { return kFixedScore; }
 
 private:
     void Launch();
@@ -65,7 +62,6 @@ private:
     int FlightCells(Half half) const;
     void LowerFallBlocker();
 
-    ComboRecord record;
     std::array<RocketHalf, HalfCount> halves;
     engine::Ptr<engine::Sprite> crossMark;
     Grid* grid = nullptr;

@@ -14,14 +14,13 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
-#include "game/powerups/ComboRecord.h"
+#include "game/powerups/ComboItem.h"
 #include "game/powerups/HorizontalRocketItem.h"
-#include "game/powerups/IComboItem.h"
 #include "game/powerups/SpecialItem.h"
 
 class Grid;
 
-class RocketAndBombItem : public SpecialItem, public IComboItem {
+class RocketAndBombItem : public ComboItem<SpecialItem> {
 public:
     static constexpr int kFixedScore = 750;
     static constexpr int kMixSound = 11;
@@ -46,13 +45,9 @@ public:
     ~RocketAndBombItem() override;
 
     ItemType GetItemType() override { return ItemType::RocketAndBomb; }
-    int GetScore() override { return record.get_CollectedScore() + kFixedScore; }
     void AfterPoolInit() override;
     void OnBeforeRemove() override;
     void ExplodeCells() override;
-
-    void AddScore(int score) override { record.AddScore(score); }
-    void SetComboGroup(MatchGroupPtr group) override { record.Take(std::move(group)); }
 
     // The bomb with a rocket across it.
     void SetupItem();
@@ -64,7 +59,9 @@ public:
 
     const std::vector<Carrier>& get_Carriers() const { return carriers; }
     int get_ScoreTally() const { return scoreTally; }
-    const ComboRecord& get_Record() const { return record; }
+
+protected:
+    int FixedScore() const override { return kFixedScore; }
 
 private:
     void CreateCarriers();
@@ -76,7 +73,6 @@ private:
     void ReleaseColumns();
     void End();
 
-    ComboRecord record;
     Grid* grid = nullptr;
     int width = 0;
     int height = 0;

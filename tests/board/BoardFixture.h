@@ -35,6 +35,7 @@
 #include "game/play/IGoalPanel.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/turn/FallManager.h"
+#include "tests/support/HeadlessGame.h"
 
 // A goal panel with fixed icons that remembers what it was told.
 class RecordingGoalPanel : public IGoalPanel {
@@ -68,40 +69,22 @@ protected:
 
     void SetUp() override {
         app = std::make_unique<engine::HeadlessApp>();
-        // The shipped pictures and effects, so boards play as in the game.
-        engine::FileUtils::getInstance().addSearchPath(PLIMBO_RES_DIR);
-        Mathf::Random::Seed(12345);
-        FallManager::cleanUp();
-        ParticleLibrary::cleanUp();
-        ImageLibrary::cleanup();
-        ImageLibrary::getInstance().init();
-        CollectorItemsController::getInstance().Reset();
-        BubbleController::getInstance().Reset();
-        Cell::ResetSharedFrameGuards();
+        HeadlessGame::Reset();
         SoundManager::setEffectsOn(true);
         SoundManager::setEffectPlayer([this](const std::string& file) { playedSounds.push_back(file); });
 
-        layoutRoot = engine::Node::create();
-        boardNode = engine::Node::create();
-        layoutRoot->addChild(boardNode);
-        builder = std::make_unique<LevelBuilder>(&panel, layoutRoot, boardNode);
-        level = std::make_unique<Level>();
-        level->set_Builder(builder.get());
-        level->moveCount = 20;
-        builder->currentLevel = level.get();
-        LevelBuilder::ActiveLevel = level.get();
+        HeadlessGame::Stage stage = HeadlessGame::NewStage(&panel);
+        layoutRoot = stage.layoutRoot;
+        boardNode = stage.boardNode;
+        builder = std::move(stage.builder);
+        level = std::move(stage.level);
         // Frame 0 equals every "never" frame stamp; start play on frame 1.
         step();
     }
 
     void TearDown() override {
         grid.reset();
-        LevelBuilder::ActiveLevel = nullptr;
-        SoundManager::setEffectPlayer(nullptr);
-        engine::Director::getInstance().reset();
-        FallManager::cleanUp();
-        ParticleLibrary::cleanUp();
-        ImageLibrary::cleanup();
+        HeadlessGame::CleanUp();
     }
 
     void board(const std::vector<std::string>& picture, const ExtraFactory& extra = {}) {
@@ -111,21 +94,8 @@ protected:
         const int width = height > 0 ? static_cast<int>(rows.front().size()) : 0;
         for (const auto& row : rows) ASSERT_EQ(static_cast<int>(row.size()), width) << "ragged board picture";
 
-        Grid::Columns columns(static_cast<size_t>(width));
-        for (int x = 0; x < width; ++x) {
-            for (int y = 0; y < height; ++y) {
-                auto cell = std::make_unique<Cell>();
-                cell->X = x;
-                cell->Y = y;
-                cell->initRenderer(boardNode.get(), {x * 100.f, y * 100.f});
-                cell->exists = TokenAt(rows, x, y) != "#";
-                columns[static_cast<size_t>(x)].push_back(std::move(cell));
-            }
-        }
-        grid = std::make_unique<Grid>(std::move(columns));
-        grid->level = level.get();
-        level->set_Grid(grid.get());
-        grid->LinkCells();
+        grid = HeadlessGame::NewGrid(boardNode.get(), level.get(), width, height,
+                                     [&](int x, int y) { return TokenAt(rows, x, y) != "#"; });
 
         for (Cell* cell : grid->WalkOnExistings()) {
             std::string token = TokenAt(rows, cell->X, cell->Y);

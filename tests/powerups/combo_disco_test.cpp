@@ -22,6 +22,14 @@ protected:
     // Seconds from the firing to the disco explosion with n targets.
     static float explosion(int n) { return 1.25f + 0.05f * static_cast<float>(n); }
 
+    // A red disco combo of `kind` placed at (x, y) and fired.
+    engine::Ptr<DiscoBallAndRocketItem> fireRed(ItemType kind, int x, int y) {
+        engine::Ptr<SpecialItem> combo = placeCombo(kind, x, y, MatchType::Red);
+        engine::Ptr<DiscoBallAndRocketItem> disco(dynamic_cast<DiscoBallAndRocketItem*>(combo.get()));
+        hit(x, y);
+        return disco;
+    }
+
     int goalCount(ItemType kind) const {
         for (const Goal& goal : level->get_Goals()) {
             if (goal.Type == kind) return goal.Count;
@@ -39,9 +47,7 @@ TEST_F(DiscoCombos, DiscoAndRocketTurnsTheColourIntoRocketsAndFiresThem) {
     powerBoard({"R  G  R",
                 "G  .  G",
                 "R  G  B"});
-    engine::Ptr<SpecialItem> combo = placeCombo(ItemType::DiscoBallAndRocket, 1, 1, MatchType::Red);
-    auto* disco = dynamic_cast<DiscoBallAndRocketItem*>(combo.get());
-    hit(1, 1);
+    engine::Ptr<DiscoBallAndRocketItem> disco = fireRed(ItemType::DiscoBallAndRocket, 1, 1);
     stepSeconds(0.25f);
     EXPECT_EQ(pic()[0], "R  G  R") << "no ray has landed yet";
     stepSeconds(raysLanded(3) - 0.25f);
@@ -78,9 +84,7 @@ TEST_F(DiscoCombos, DiscoAndRocketTurnsTheColourIntoRocketsAndFiresThem) {
 TEST_F(DiscoCombos, DiscoAndBombMakesBombsThatGoOffInTurn) {
     powerBoard({"R  G  G  G  R",
                 "G  G  .  G  G"});
-    engine::Ptr<SpecialItem> combo = placeCombo(ItemType::DiscoBallAndBomb, 2, 0, MatchType::Red);
-    auto* disco = dynamic_cast<DiscoBallAndRocketItem*>(combo.get());
-    hit(2, 0);
+    engine::Ptr<DiscoBallAndRocketItem> disco = fireRed(ItemType::DiscoBallAndBomb, 2, 0);
     stepSeconds(explosion(2) + 0.45f);
     ASSERT_EQ(disco->get_CreatedItems().size(), 2u);
     EXPECT_EQ(pic()[0], "Bm  G  G  G  Bm");
@@ -101,14 +105,12 @@ TEST_F(DiscoCombos, DiscoAndBombMakesBombsThatGoOffInTurn) {
 // sequence and takes its sprite off 0.8 s after its end.
 TEST_F(DiscoCombos, NothingOfTheColourEndsAfterTheDiscoSequence) {
     powerBoard({"G  .  G"});
-    engine::Ptr<SpecialItem> combo = placeCombo(ItemType::DiscoBallAndRocket, 1, 0, MatchType::Red);
-    auto* disco = dynamic_cast<DiscoBallAndRocketItem*>(combo.get());
-    hit(1, 0);
+    engine::Ptr<DiscoBallAndRocketItem> disco = fireRed(ItemType::DiscoBallAndRocket, 1, 0);
     const float end = 1.25f + DiscoBallAndRocketItem::kAfterFiredWait;
     stepSeconds(end - 0.05f);
-    EXPECT_FALSE(combo->finished);
+    EXPECT_FALSE(disco->finished);
     stepSeconds(0.1f);
-    EXPECT_TRUE(combo->finished);
+    EXPECT_TRUE(disco->finished);
     EXPECT_EQ(falls().get_MechanicAnimations(), 0);
     stepSeconds(DiscoBallAndRocketItem::kRemoveBase - 0.1f);
     EXPECT_FALSE(disco->get_SpriteRemoved());
@@ -133,9 +135,7 @@ TEST_P(DiscoRayLanding, ActsOnlyOnTheItemItWasAimedAt) {
     powerBoard({"R  G  R",
                 "G  .  G",
                 "R  G  B"});
-    engine::Ptr<SpecialItem> combo = placeCombo(ItemType::DiscoBallAndRocket, 1, 1, MatchType::Red);
-    auto* disco = dynamic_cast<DiscoBallAndRocketItem*>(combo.get());
-    hit(1, 1);
+    engine::Ptr<DiscoBallAndRocketItem> disco = fireRed(ItemType::DiscoBallAndRocket, 1, 1);
     stepSeconds(0.13f);  // the ray at (0, 2) is on its way
     engine::Ptr<Item> aimed(item(0, 2));
     cell(0, 2)->set_CurrentItem(nullptr);
@@ -162,9 +162,7 @@ TEST_F(DiscoCombos, NeverWaitsForItemsThatCannotFire) {
     powerBoard({"R  G  R",
                 "G  .  G",
                 "R  G  G"});
-    engine::Ptr<SpecialItem> combo = placeCombo(ItemType::DiscoBallAndRocket, 1, 1, MatchType::Red);
-    auto* disco = dynamic_cast<DiscoBallAndRocketItem*>(combo.get());
-    hit(1, 1);
+    engine::Ptr<DiscoBallAndRocketItem> disco = fireRed(ItemType::DiscoBallAndRocket, 1, 1);
     stepSeconds(raysLanded(3));
     ASSERT_EQ(disco->get_CreatedItems().size(), 3u);
     // The rocket at (0, 0) goes (say, collected by an obstacle), and a bomb
@@ -176,7 +174,7 @@ TEST_F(DiscoCombos, NeverWaitsForItemsThatCannotFire) {
     cell(0, 0)->set_CurrentItem(stranger.get());
 
     ASSERT_GE(settle(), 0) << "the combo waited for ever";
-    EXPECT_TRUE(combo->finished);
+    EXPECT_TRUE(disco->finished);
     EXPECT_FALSE(disco->get_CreatedItems()[2].launched) << "a rocket off the board is not set off";
     EXPECT_FALSE(dynamic_cast<SpecialItem*>(stranger.get())->fired);
     EXPECT_EQ(item(0, 0), stranger.get());
