@@ -13,11 +13,7 @@ namespace {
 
 using namespace engine;
 
-Ptr<Scene> firstScene(const CommandLine& line) {
-    if (line.demo) return createDemoScene();
-    // Until the game's own start-up is wired in, the showcase is the default too.
-    return createDemoScene();
-}
+Ptr<Scene> firstScene(const CommandLine&) { return createDemoScene(); }
 
 void startScene(const CommandLine& line) {
     setUpDirector();

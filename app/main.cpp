@@ -35,7 +35,13 @@ int main(int argc, char** argv) {
     switch (line.command) {
         case app::Command::Help: std::cout << app::usageText(); return 0;
         case app::Command::LevelCheck: return runLevelCheckCommand(line.paths);
-        case app::Command::Play: return line.level.empty() ? app::runPlayCommand(line) : app::runLevelCommand(line);
+        case app::Command::Play: {
+            if (line.demo) return app::runPlayCommand(line);
+            // Until the map exists, the game opens on the first level.
+            app::CommandLine play = line;
+            if (play.level.empty()) play.level = "1";
+            return app::runLevelCommand(play);
+        }
     }
     return 0;
 }
