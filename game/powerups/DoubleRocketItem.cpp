@@ -1,4 +1,5 @@
 #include "game/powerups/DoubleRocketItem.h"
+#include "game/powerups/RocketFlight.h"
 
 #include <algorithm>
 #include <string>
@@ -64,17 +65,17 @@ void DoubleRocketItem::OnExplodeSelf() {
 
 int DoubleRocketItem::FlightCells(Half half) const {
     switch (half) {
-        case Left: return column + 3;
-        case Right: return 12 - column;
-        case Down: return row + 5;
-        case Up: return 14 - row;
+        case Left: return RocketFlight::Left(column);
+        case Right: return RocketFlight::Right(column);
+        case Down: return RocketFlight::Down(row);
+        case Up: return RocketFlight::Up(row);
         case HalfCount: break;
     }
     return 0;
 }
 
 float DoubleRocketItem::Duration(int column_, int row_) {
-    const int longest = std::max({column_ + 3, 12 - column_, 14 - row_, row_ + 5});
+    const int longest = RocketFlight::Longest(column_, row_);
     return kWaitSeconds + HorizontalRocketItem::ExplodeTime * static_cast<float>(longest) + 0.1f;
 }
 

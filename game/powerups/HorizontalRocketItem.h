@@ -6,6 +6,7 @@
 // own cell is not held apart). VerticalRocketItem is the same along the
 // column: everything that depends on the axis goes through the protected
 // hooks below, so the two classes share one firing.
+#include "game/powerups/RocketFlight.h"
 #include "game/powerups/RocketHalf.h"
 #include "game/powerups/SpecialItem.h"
 
@@ -62,8 +63,8 @@ protected:
     // The board position `offset` cells along the line from the firing cell.
     virtual void LinePosition(int offset, int& outColumn, int& outRow) const;
     // Flight lengths of the halves, in cells.
-    virtual int FirstFlightCells() const { return column + 3; }
-    virtual int SecondFlightCells() const { return 12 - column; }
+    virtual int FirstFlightCells() const { return RocketFlight::Left(column); }
+    virtual int SecondFlightCells() const { return RocketFlight::Right(column); }
     // Unit step of the second half (the first flies the other way).
     virtual engine::Vec2 SecondDirection() const { return {1.f, 0.f}; }
     // The end of the firing: the line is released.

@@ -1,4 +1,5 @@
 #include "game/powerups/RocketAndBombItem.h"
+#include "game/powerups/RocketFlight.h"
 
 #include <algorithm>
 #include <string>
@@ -17,11 +18,7 @@
 
 namespace {
 constexpr float kCellPoints = 100.f;
-constexpr float kStepSeconds = 0.055f;  // HorizontalRocketItem::ExplodeTime
 constexpr int kDrawOrder = 350;
-
-// The longest half flight of a rocket at (column, row), in cells.
-int LongestFlight(int column, int row) { return std::max({row + 5, 14 - row, column + 3, 12 - column}); }
 }  // namespace
 
 RocketAndBombItem::RocketAndBombItem() = default;
@@ -61,7 +58,7 @@ void RocketAndBombItem::OnBeforeRemove() {
 }
 
 float RocketAndBombItem::Duration(int column, int row) {
-    return kMixSeconds + 0.05f + static_cast<float>(LongestFlight(column, row)) * 0.1f;
+    return kMixSeconds + 0.05f + static_cast<float>(RocketFlight::Longest(column, row)) * 0.1f;
 }
 
 void RocketAndBombItem::ExplodeCells() {
@@ -90,7 +87,7 @@ void RocketAndBombItem::ExplodeCells() {
     CreateCarriers();
     ParticleLibrary::getInstance().showRocketBombMix(position);
 
-    const float sweep = static_cast<float>(LongestFlight(column, row)) * 0.1f - 0.05f;
+    const float sweep = static_cast<float>(RocketFlight::Longest(column, row)) * 0.1f - 0.05f;
     auto sequence = engine::Sequence::create(engine::ActionList{
         engine::DelayTime::create(kMixSeconds),
         engine::CallFunc::create([keep] {
@@ -170,13 +167,13 @@ void RocketAndBombItem::SendOut(Carrier& carrier) {
         const int y = carrier.horizontal ? lineRow : lineRow + carrier.sign * i;
         if (!board->GetCell(x, y)) continue;  // off the board
         rocket.sprite->scheduleOnce([keep, board, x, y](float) { keep->scoreTally += keep->Explode(board, x, y); },
-                                    kFirstStepSeconds + kStepSeconds * static_cast<float>(i),
+                                    kFirstStepSeconds + HorizontalRocketItem::ExplodeTime * static_cast<float>(i),
                                     "carrierStep" + std::to_string(i));
     }
     const engine::Vec2 direction =
         (carrier.horizontal ? engine::Vec2{1.f, 0.f} : engine::Vec2{0.f, 1.f}) * static_cast<float>(carrier.sign);
     rocket.sprite->runAction(
-        engine::Sequence::create(engine::MoveBy::create(kStepSeconds * static_cast<float>(steps),
+        engine::Sequence::create(engine::MoveBy::create(HorizontalRocketItem::ExplodeTime * static_cast<float>(steps),
                                                         direction * (kCellPoints * static_cast<float>(steps))),
                                  engine::MoveBy::create(kFlyOnSeconds, direction * kFlyOnPoints)));
 }

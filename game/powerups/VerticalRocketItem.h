@@ -18,8 +18,8 @@ protected:
     int LineLength() const override { return height; }
     int FiringIndex() const override { return row; }
     void LinePosition(int offset, int& outColumn, int& outRow) const override;
-    int FirstFlightCells() const override { return row + 5; }
-    int SecondFlightCells() const override { return 14 - row; }
+    int FirstFlightCells() const override { return RocketFlight::Down(row); }
+    int SecondFlightCells() const override { return RocketFlight::Up(row); }
     engine::Vec2 SecondDirection() const override { return {0.f, 1.f}; }
     void EndFiring() override { AcceptFallsInCurrentColoumn(); }
 };
