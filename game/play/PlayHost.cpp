@@ -397,7 +397,6 @@ void PlayHost::PrepareGoals(const std::vector<Goal>& goals) {
 void PlayHost::setMovesLeft(int n) { movesText_->setString(std::to_string(n)); }
 
 void PlayHost::InitStars(const std::vector<int32_t>& thresholds) {
-    starThresholds_ = thresholds;
     // Each star sits on the bar where the fill reaches its threshold.
     const ScoreStars stars(thresholds);
     for (size_t i = 0; i < stars_.size(); ++i) {

@@ -151,7 +151,6 @@ private:
     std::array<GoalSlot, kGoalSlots> goalSlots_;
     std::unique_ptr<LevelBuilder> builder_;
     std::vector<std::string> goalNames_;
-    std::vector<int32_t> starThresholds_;
     int starsShown_ = 0;
     bool logicWorking_ = false;
     bool touchInputWorking_ = false;
