@@ -1,0 +1,40 @@
+#pragma once
+// What outlives a level and belongs to one running game: the event seam
+// now; the profile, sound, texts, clock and host bridge as they come. The
+// program makes one; tests and the bot make one per game, so two games in
+// one process (one per thread) never share a service. Code reaches the
+// services of the game running on its thread through current(); no
+// service keeps state in statics of its own.
+#include <memory>
+
+#include "game/meta/GameEvents.h"
+
+class GameServices {
+public:
+    GameServices();
+    ~GameServices();
+    GameServices(const GameServices&) = delete;
+    GameServices& operator=(const GameServices&) = delete;
+
+    // The services installed on this thread; a thread that installed none
+    // gets a default set of its own (tests of single classes need no set-up).
+    static GameServices& current();
+
+    GameEvents& events() { return events_; }
+
+    // Installs services for this thread for the scope's life, restoring
+    // what was there before.
+    class Scope {
+    public:
+        explicit Scope(GameServices& services);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        GameServices* previous_;
+    };
+
+private:
+    GameEvents events_;
+};
