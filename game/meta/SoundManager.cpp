@@ -41,6 +41,13 @@ std::string SoundManager::getEffectFileName(int effect) {
     return kEffectFiles[static_cast<size_t>(effect)];
 }
 
+std::string SoundManager::getEffectName(int effect) {
+    std::string file = getEffectFileName(effect);
+    if (file.empty()) return {};
+    const size_t slash = file.find('/') + 1;
+    return file.substr(slash, file.rfind('.') - slash);
+}
+
 void SoundManager::playEffectSound(int effect) {
     if (effect < 0 || effect >= kEffectCount || !_effectsOn) return;
     Player()(getEffectFileName(effect));
