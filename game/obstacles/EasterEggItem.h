@@ -4,11 +4,12 @@
 // a match of its colour breaks it. A power-up or booster hit on an
 // unpainted egg paints it with a colour of the level's first item group;
 // a blaster paints it with a random colour and breaks it at once.
+#include "game/meta/SoundManager.h"
 #include "game/obstacles/ObstacleItem.h"
 
 class EasterEggItem : public SpriteObstacleItem {
 public:
-    static constexpr int kPaintSound = 33;
+    static constexpr SoundManager::SoundEffect kPaintSound = SoundManager::EggChange;
     static constexpr float kPaintHideSeconds = 91.f / 300.f;
     static constexpr float kPaintEffectDrop = 10.f;
 

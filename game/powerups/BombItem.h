@@ -9,13 +9,14 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "game/meta/SoundManager.h"
 #include "game/powerups/ICanExplodeAtLeast2.h"
 #include "game/powerups/SpecialItem.h"
 
 class BombItem : public SpecialItem {
 public:
     static constexpr int kScore = 500;
-    static constexpr int kBurstSound = 2;
+    static constexpr SoundManager::SoundEffect kBurstSound = SoundManager::Bomb;
     static constexpr float kChainDelay = 0.1f;
     static constexpr int kRadius = 1;
     static constexpr const char* kModelFile = "play/cellBomb.csb";

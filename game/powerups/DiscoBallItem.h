@@ -16,6 +16,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "game/board/MatchType.h"
+#include "game/meta/SoundManager.h"
 #include "game/powerups/SpecialItem.h"
 
 class Grid;
@@ -28,8 +29,8 @@ class cnxFlow;
 class DiscoBallItem : public SpecialItem {
 public:
     static constexpr int kScore = 1000;
-    static constexpr int kFireSound = 6;
-    static constexpr int kExplodeSound = 7;
+    static constexpr SoundManager::SoundEffect kFireSound = SoundManager::Disco;
+    static constexpr SoundManager::SoundEffect kExplodeSound = SoundManager::DiscoX;
     static constexpr int kRayDrawOrder = 399;
     static constexpr int kHitPointDrawOrder = 400;
     static constexpr int kClaimedByDiscoBall = 4;  // the targets' hitMarker

@@ -9,13 +9,14 @@
 // move, so a headless run and the game draw the same sequence afterwards.
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "game/meta/SoundManager.h"
 #include "game/powerups/BombItem.h"
 #include "game/powerups/ComboItem.h"
 
 class DoubleBombItem : public ComboItem<BombItem> {
 public:
     static constexpr int kFixedScore = 1000;
-    static constexpr int kFireSound = 8;
+    static constexpr SoundManager::SoundEffect kFireSound = SoundManager::DoubleBomb;
     static constexpr int kComboRadius = 3;
     static constexpr float kBurstWait = 2.5f;
     static constexpr int kShakeMoves = 15;

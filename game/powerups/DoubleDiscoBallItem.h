@@ -14,6 +14,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
+#include "game/meta/SoundManager.h"
 #include "game/powerups/ComboItem.h"
 #include "game/powerups/SpecialItem.h"
 
@@ -22,7 +23,7 @@ class Grid;
 class DoubleDiscoBallItem : public ComboItem<SpecialItem> {
 public:
     static constexpr int kFixedScore = 8000;
-    static constexpr int kFireSound = 9;
+    static constexpr SoundManager::SoundEffect kFireSound = SoundManager::DoubleDisco;
     static constexpr int kReach = 8;
     static constexpr float kEffectSeconds = 3.167f;
     static constexpr float kRingSeconds = 0.11f;

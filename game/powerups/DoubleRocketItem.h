@@ -10,6 +10,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
+#include "game/meta/SoundManager.h"
 #include "game/powerups/ComboItem.h"
 #include "game/powerups/RocketHalf.h"
 #include "game/powerups/SpecialItem.h"
@@ -19,7 +20,7 @@ class Grid;
 class DoubleRocketItem : public ComboItem<SpecialItem> {
 public:
     static constexpr int kFixedScore = 500;
-    static constexpr int kFireSound = 10;
+    static constexpr SoundManager::SoundEffect kFireSound = SoundManager::DoubleRocket;
     static constexpr float kWaitSeconds = 0.4f;
     static constexpr float kRemoveSeconds = 1.f;
     static constexpr int kSequenceTag = 7502;

@@ -6,6 +6,7 @@
 // own cell is not held apart). VerticalRocketItem is the same along the
 // column: everything that depends on the axis goes through the protected
 // hooks below, so the two classes share one firing.
+#include "game/meta/SoundManager.h"
 #include "game/powerups/RocketFlight.h"
 #include "game/powerups/RocketHalf.h"
 #include "game/powerups/SpecialItem.h"
@@ -17,7 +18,7 @@ public:
     // Seconds a half needs per cell.
     static float ExplodeTime;
     static constexpr int kScore = 250;
-    static constexpr int kFireSound = 16;
+    static constexpr SoundManager::SoundEffect kFireSound = SoundManager::Rocket;
     static constexpr const char* kDieKey = "dieDelay";
 
     HorizontalRocketItem();

@@ -14,6 +14,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
+#include "game/meta/SoundManager.h"
 #include "game/powerups/ComboItem.h"
 #include "game/powerups/HorizontalRocketItem.h"
 #include "game/powerups/SpecialItem.h"
@@ -23,8 +24,8 @@ class Grid;
 class RocketAndBombItem : public ComboItem<SpecialItem> {
 public:
     static constexpr int kFixedScore = 750;
-    static constexpr int kMixSound = 11;
-    static constexpr int kLaunchSound = 16;
+    static constexpr SoundManager::SoundEffect kMixSound = SoundManager::RocketBomb;
+    static constexpr SoundManager::SoundEffect kLaunchSound = SoundManager::Rocket;
     static constexpr float kMixSeconds = 2.033f;
     static constexpr float kFirstStepSeconds = 0.001f;
     static constexpr float kFlyOnPoints = 500.f;

@@ -17,6 +17,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "game/meta/SoundManager.h"
 
 class Cell;
 class Grid;
@@ -36,8 +37,8 @@ public:
     static constexpr float kFiringLead = 0.5f;  // after the last trail start
     static constexpr float kRocketGap = 0.2f;   // between two rockets set off
     static constexpr int kQuietFramesToFinish = 15;
-    static constexpr int kTrailSound = 49;
-    static constexpr int kConvertSound = 50;
+    static constexpr SoundManager::SoundEffect kTrailSound = SoundManager::BonusStart;
+    static constexpr SoundManager::SoundEffect kConvertSound = SoundManager::BonusEnd;
 
     // Starts the bonus for the level (see the class comment). `movesLeftPos`
     // is the moves counter in the board node's parent; `onFinished` runs

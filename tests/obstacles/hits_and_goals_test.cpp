@@ -44,21 +44,21 @@ TEST_P(HitsNeeded, GoesOnItsLastHitAndCountsForItsGoal) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, HitsNeeded,
     ::testing::Values(HitsCase{"F", 1, "framegoal", ItemType::Frame, -1},
-                      HitsCase{"C4", 4, "crategoal", ItemType::Crate, 29},
-                      HitsCase{"KG3", 3, "coloredcrategoal", ItemType::ColoredCrate, 29},
-                      HitsCase{"M", 1, "metalcrategoal", ItemType::MetalCrate, 41},
-                      HitsCase{"Bl", 1, "balloongoal", ItemType::Balloon, 0},
-                      HitsCase{"LY", 1, "coloredballoongoal", ItemType::ColoredBalloon, 28},
-                      HitsCase{"Pi", 1, "pinatagoal", ItemType::Pinata, 44},
-                      HitsCase{"Lt", 2, "lightbulbgoal", ItemType::LightBulb, 40},
-                      HitsCase{"Hy", 2, "honeygoal", ItemType::Honey, 37},
-                      HitsCase{"Wm", 3, "watermelongoal", ItemType::Watermelon, 48},
-                      HitsCase{"Tw", 4, "hanoigoal", ItemType::Hanoi, 36},
-                      HitsCase{"Pg", 4, "", ItemType::Penguin, 43},
-                      HitsCase{"Gf", 2, "giftgoal", ItemType::Gift, 35},
-                      HitsCase{"Bx", 3, "", ItemType::Barrel, 23},
+                      HitsCase{"C4", 4, "crategoal", ItemType::Crate, SoundManager::CrateX},
+                      HitsCase{"KG3", 3, "coloredcrategoal", ItemType::ColoredCrate, SoundManager::CrateX},
+                      HitsCase{"M", 1, "metalcrategoal", ItemType::MetalCrate, SoundManager::MetalCrateX},
+                      HitsCase{"Bl", 1, "balloongoal", ItemType::Balloon, SoundManager::BalloonExplode},
+                      HitsCase{"LY", 1, "coloredballoongoal", ItemType::ColoredBalloon, SoundManager::ClrBalloonX},
+                      HitsCase{"Pi", 1, "pinatagoal", ItemType::Pinata, SoundManager::PinataX},
+                      HitsCase{"Lt", 2, "lightbulbgoal", ItemType::LightBulb, SoundManager::BulbX},
+                      HitsCase{"Hy", 2, "honeygoal", ItemType::Honey, SoundManager::HoneyX},
+                      HitsCase{"Wm", 3, "watermelongoal", ItemType::Watermelon, SoundManager::WatermelonX},
+                      HitsCase{"Tw", 4, "hanoigoal", ItemType::Hanoi, SoundManager::HanoiX},
+                      HitsCase{"Pg", 4, "", ItemType::Penguin, SoundManager::PenguinX},
+                      HitsCase{"Gf", 2, "giftgoal", ItemType::Gift, SoundManager::GiftX},
+                      HitsCase{"Bx", 3, "", ItemType::Barrel, SoundManager::BarrelX},
                       // A power-up paints an unpainted egg; the next hit breaks it.
-                      HitsCase{"Eg", 2, "easteregggoal", ItemType::EasterEgg, 32}),
+                      HitsCase{"Eg", 2, "easteregggoal", ItemType::EasterEgg, SoundManager::EggX}),
     [](const ::testing::TestParamInfo<HitsCase>& info) {
         std::string name = info.param.token;
         return name == "F" ? std::string("Cage") : name;
@@ -113,7 +113,7 @@ TEST_F(LayerRules, ObstacleWithoutGoalGoesWithoutGoalChange) {
     goal("balloongoal", 2);
     EXPECT_TRUE(hitNextFrame(0, 0));
     EXPECT_EQ(goalCount(ItemType::Balloon), 2);
-    EXPECT_EQ(playedEffect(29), 1);
+    EXPECT_EQ(playedEffect(SoundManager::CrateX), 1);
 }
 
 // A real rocket destroys the metal crate and the pinata that matches leave

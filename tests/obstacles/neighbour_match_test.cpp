@@ -74,7 +74,7 @@ TEST_F(NeighbourRules, TwoCratesInOneBlastPlayTheSoundOnce) {
                    "B   R  B"});
     ASSERT_TRUE(tapAndSettle(1, 0));
     EXPECT_EQ(obstaclePic(), normalized({".  .  .", "B  .  B"}));
-    EXPECT_EQ(playedEffect(29), 1);
+    EXPECT_EQ(playedEffect(SoundManager::CrateX), 1);
 }
 
 // A crate destroyed by the blast adds its 500 to the group's score; a crate

@@ -132,10 +132,10 @@ TEST_F(SharedRules, ExplosionSoundOncePerFramePerKind) {
     EXPECT_TRUE(hitNextFrame(0, 0));
     EXPECT_TRUE(hit(1, 0));
     EXPECT_TRUE(hit(2, 0));
-    EXPECT_EQ(playedEffect(29), 1);
-    EXPECT_EQ(playedEffect(0), 1);
+    EXPECT_EQ(playedEffect(SoundManager::CrateX), 1);
+    EXPECT_EQ(playedEffect(SoundManager::BalloonExplode), 1);
     EXPECT_TRUE(hitNextFrame(3, 0));
-    EXPECT_EQ(playedEffect(29), 2);
+    EXPECT_EQ(playedEffect(SoundManager::CrateX), 2);
 }
 
 }  // namespace
