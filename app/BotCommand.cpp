@@ -9,56 +9,43 @@
 
 namespace app {
 
-std::optional<BotOptions> parseBotArguments(const std::vector<std::string>& args, std::string& error) {
-    BotOptions options;
-    bool levelGiven = false;
-    OptionWalker walker(args);
-    std::string name;
-    while (error.empty() && walker.next(name)) {
-        if (name == "--level") {
-            if (const auto v = walker.value(error)) {
-                if (const auto level = parseLevelArgument(*v, error)) {
-                    options.level = *level;
-                    levelGiven = true;
-                }
-            }
-        } else if (name == "--games") {
-            if (const auto v = walker.value(error)) {
-                if (const auto n = parseCountArgument("--games", *v, 1, kMaxBotGames, error)) options.games = *n;
-            }
-        } else if (name == "--seed") {
-            if (const auto v = walker.value(error)) {
-                if (const auto seed = parseSeedArgument(*v, error)) options.seed = *seed;
-            }
-        } else if (name == "--policy") {
-            if (const auto v = walker.value(error)) {
-                if (const auto policy = ParseBotPolicy(*v))
-                    options.policy = *policy;
-                else
-                    error = "--policy is largest or random, not '" + *v + "'";
-            }
-        } else {
-            error = "unknown bot option '" + walker.current() + "'";
-        }
-    }
-    if (error.empty() && !levelGiven) error = "bot needs --level N|FILE";
-    if (error.empty() && options.games == 0) error = "bot needs --games K";
-    if (!error.empty()) return std::nullopt;
-    return options;
+void BotCommand::Configure(CLI::App& app) {
+    app.description("play a level K times headless with a bot; prints how it went");
+    app.footer(
+        "Prints the win rate, the average moves left on a win, the average score and the simulated frames\n"
+        "per second.");
+    addParsedOption(app, "--level", options_.level, parseLevelArgument, "a shipped level (a number) or a level file")
+        ->type_name("N|FILE");
+    addParsedOption(
+        app, "--games", options_.games,
+        [](const std::string& v, std::string& e) { return parseCountArgument("--games", v, 1, kMaxBotGames, e); },
+        "how many games to play")
+        ->type_name("K");
+    addParsedOption(app, "--seed", options_.seed, parseSeedArgument, "the seed of the first game (default 1)")
+        ->type_name("S");
+    addParsedOption(
+        app, "--policy", options_.policy,
+        [](const std::string& v, std::string& e) {
+            const std::optional<BotPolicyKind> policy = ParseBotPolicy(v);
+            if (!policy) e = "--policy is largest or random, not '" + v + "'";
+            return policy;
+        },
+        "largest (tap the largest group) or random (default largest)")
+        ->type_name("largest|random");
 }
 
-int runBotCommand(const std::vector<std::string>& args) {
-    std::string error;
-    const std::optional<BotOptions> options = parseBotArguments(args, error);
-    if (!options) {
-        std::cerr << "plimbo bot: " << error
-                  << "\nUsage: plimbo bot --level N|FILE --games K [--seed S] [--policy largest|random]\n";
-        return 2;
-    }
-    const BotRunner runner(options->level, options->policy);
+std::string BotCommand::Check() const {
+    if (!options_.level) return "bot needs --level N|FILE";
+    if (options_.games == 0) return "bot needs --games K";
+    return {};
+}
+
+int BotCommand::Run() {
+    const BotRunner runner(*options_.level, options_.policy);
     BotSummary summary;
+    std::string error;
     const auto start = std::chrono::steady_clock::now();
-    if (!runner.Play(options->games, options->seed, summary, error)) {
+    if (!runner.Play(options_.games, options_.seed, summary, error)) {
         std::cerr << "plimbo bot: " << error << "\n";
         return 1;
     }

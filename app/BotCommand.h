@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "app/Command.h"
 #include "game/play/BotPolicy.h"
 #include "game/play/LevelSource.h"
 
 namespace app {
 
 struct BotOptions {
-    LevelSource level;
+    std::optional<LevelSource> level;
     int games = 0;
     uint32_t seed = 1;
     BotPolicyKind policy = BotPolicyKind::Largest;
@@ -22,8 +22,14 @@ struct BotOptions {
 
 inline constexpr int kMaxBotGames = 1'000'000;
 
-// `args` without the word "bot".
-std::optional<BotOptions> parseBotArguments(const std::vector<std::string>& args, std::string& error);
-int runBotCommand(const std::vector<std::string>& args);
+class BotCommand : public Command {
+public:
+    void Configure(CLI::App& app) override;
+    std::string Check() const override;
+    int Run() override;
+
+private:
+    BotOptions options_;
+};
 
 }  // namespace app

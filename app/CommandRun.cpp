@@ -23,7 +23,7 @@ void setUpDirector() {
     d.setAnimationInterval(1.f / 60.f);
 }
 
-int runHeadlessFrames(const CommandLine& line, const std::function<bool()>& start) {
+int runHeadlessFrames(const PlayOptions& line, const std::function<bool()>& start) {
     HeadlessApp headless(kDesign);
     const int w = std::max(1, static_cast<int>(std::lround(line.frameSize.width * line.scale)));
     const int h = std::max(1, static_cast<int>(std::lround(line.frameSize.height * line.scale)));
@@ -41,7 +41,7 @@ int runHeadlessFrames(const CommandLine& line, const std::function<bool()>& star
     return status;
 }
 
-SdlAppOptions windowOptions(const CommandLine& line) {
+SdlAppOptions windowOptions(const PlayOptions& line) {
     SdlAppOptions options;
     options.frameSize = line.frameSize;
     options.scale = line.scale;
@@ -55,7 +55,7 @@ bool openWindow(SdlApp& window) {
     return false;
 }
 
-int saveWindowScreenshot(const CommandLine& line, SdlApp& window) {
+int saveWindowScreenshot(const PlayOptions& line, SdlApp& window) {
     if (line.screenshot.empty() || window.saveScreenshot(line.screenshot)) return 0;
     return fail("cannot write the screenshot " + line.screenshot);
 }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "app/CommandLine.h"
+#include "app/PlayOptions.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/Geometry.h"
 
@@ -23,13 +23,13 @@ void setUpDirector();
 // Without a window: sets the frame, calls `start` (false: it has said why),
 // runs the line's frames, saves the screenshot if asked and resets the
 // Director. Answers the exit status.
-int runHeadlessFrames(const CommandLine& line, const std::function<bool()>& start);
+int runHeadlessFrames(const PlayOptions& line, const std::function<bool()>& start);
 
 // The window's size and scale from the line.
-engine::SdlAppOptions windowOptions(const CommandLine& line);
+engine::SdlAppOptions windowOptions(const PlayOptions& line);
 // Opens the window; false (having said why) when it cannot.
 bool openWindow(engine::SdlApp& window);
 // Saves the window's last frame if the line asks for it. Answers the exit status.
-int saveWindowScreenshot(const CommandLine& line, engine::SdlApp& window);
+int saveWindowScreenshot(const PlayOptions& line, engine::SdlApp& window);
 
 }  // namespace app

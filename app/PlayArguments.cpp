@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace app {
 
@@ -67,27 +68,28 @@ std::optional<int> parseCountArgument(const std::string& option, const std::stri
     return n;
 }
 
-}  // namespace app
-
-namespace app {
-
-bool OptionWalker::next(std::string& name) {
-    if (at_ >= args_.size()) return false;
-    current_ = args_[at_++];
-    inline_.reset();
-    name = current_;
-    if (const size_t eq = current_.find('='); current_.rfind("--", 0) == 0 && eq != std::string::npos) {
-        name = current_.substr(0, eq);
-        inline_ = current_.substr(eq + 1);
+std::optional<float> parseScaleArgument(const std::string& value, std::string& error) {
+    float v = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+    if (value.empty() || ec != std::errc() || end != value.data() + value.size() || !std::isfinite(v) || v <= 0 ||
+        v > kMaxScale) {
+        error = "--scale needs a number above 0 and at most 4, not '" + value + "'";
+        return std::nullopt;
     }
-    return true;
+    return v;
 }
 
-std::optional<std::string> OptionWalker::value(std::string& error) {
-    if (inline_) return inline_;
-    if (at_ < args_.size()) return args_[at_++];
-    error = "option " + current_ + " needs a value";
-    return std::nullopt;
+std::optional<engine::Size> parseSizeArgument(const std::string& value, std::string& error) {
+    const size_t x = value.find('x');
+    const std::string ws = x == std::string::npos ? value : value.substr(0, x);
+    const std::string hs = x == std::string::npos ? std::string() : value.substr(x + 1);
+    const auto w = allDigits(ws) ? parseWhole<int>(ws) : std::nullopt;
+    const auto h = allDigits(hs) ? parseWhole<int>(hs) : std::nullopt;
+    if (!w || !h || *w < 1 || *h < 1 || *w > kMaxFrameSide || *h > kMaxFrameSide) {
+        error = "--size needs WIDTHxHEIGHT in pixels (1 to 8192 each), not '" + value + "'";
+        return std::nullopt;
+    }
+    return engine::Size{static_cast<float>(*w), static_cast<float>(*h)};
 }
 
 }  // namespace app

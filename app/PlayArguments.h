@@ -1,17 +1,21 @@
 #pragma once
-// The values the playing commands share: a level (a shipped number or a
-// file), a seed, a tap "X,Y". Each parser answers none and sets `error` to
+// The values the commands share: a level (a shipped number or a file), a
+// seed, a tap "X,Y", a count, a window scale and a frame size. Each parser answers none and sets `error` to
 // a message naming the bad value.
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
+#include <utility>
 
+#include "engine/core/Geometry.h"
 #include "game/play/LevelSource.h"
 
 namespace app {
 
 inline constexpr int kMaxLevelNumber = 9999;
+inline constexpr int kMaxFrames = 100'000'000;
+inline constexpr float kMaxScale = 4.f;
+inline constexpr int kMaxFrameSide = 8192;
 
 // All digits: a shipped level 1..9999; anything else is a file path.
 std::optional<LevelSource> parseLevelArgument(const std::string& value, std::string& error);
@@ -23,26 +27,9 @@ std::optional<std::pair<int, int>> parseTapArgument(const std::string& value, st
 std::optional<int> parseCountArgument(const std::string& option, const std::string& value, int low, int high,
                                       std::string& error);
 
-}  // namespace app
-
-namespace app {
-
-// Walks "--name value" and "--name=value" options of a subcommand.
-class OptionWalker {
-public:
-    explicit OptionWalker(const std::vector<std::string>& args) : args_(args) {}
-
-    // The next option's name; false at the end.
-    bool next(std::string& name);
-    // The current option's value; none (with `error` set) when missing.
-    std::optional<std::string> value(std::string& error);
-    const std::string& current() const { return current_; }
-
-private:
-    const std::vector<std::string>& args_;
-    size_t at_ = 0;
-    std::string current_;
-    std::optional<std::string> inline_;
-};
+// 0 < S <= 4, the window size as a factor of the frame size.
+std::optional<float> parseScaleArgument(const std::string& value, std::string& error);
+// "WxH", both sides 1..8192 pixels.
+std::optional<engine::Size> parseSizeArgument(const std::string& value, std::string& error);
 
 }  // namespace app

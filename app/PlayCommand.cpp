@@ -1,47 +1,58 @@
 #include "app/PlayCommand.h"
 
-#include "app/CommandRun.h"
-#include "app/DemoScene.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/backend/sdl/SdlApp.h"
-#include "engine/backend/sdl/SdlAudio.h"
-#include "engine/core/Director.h"
+#include "app/DemoRun.h"
+#include "app/LevelRun.h"
+#include "app/PlayArguments.h"
 
 namespace app {
 
-namespace {
-
-using namespace engine;
-
-Ptr<Scene> firstScene(const CommandLine&) { return createDemoScene(); }
-
-void startScene(const CommandLine& line) {
-    setUpDirector();
-    Director::getInstance().runWithScene(firstScene(line));
+void PlayCommand::Configure(CLI::App& app) {
+    app.description("Plays Plimbo in a window (or without one); without --level it opens level 1.");
+    app.add_flag("--headless", options_.headless,
+                 "run without a window (frames at a fixed 1/60 s, as fast as possible)");
+    app.add_flag("--demo", options_.demo, "show the engine showcase instead of the game");
+    addParsedOption(app, "--level", options_.level, parseLevelArgument,
+                    "play a shipped level (a number, default 1) or a level file;\n"
+                    "the game is saved as a replay in the data folder")
+        ->type_name("N|FILE");
+    addParsedOption(app, "--seed", options_.seed, parseSeedArgument,
+                    "the random seed of --level (default: from the clock)")
+        ->type_name("S");
+    addParsedOption(
+        app, "--frames", options_.frames,
+        [](const std::string& v, std::string& e) { return parseCountArgument("--frames", v, 1, kMaxFrames, e); },
+        "run N frames, then exit")
+        ->type_name("N");
+    addParsedOption(
+        app, "--screenshot", options_.screenshot,
+        [](const std::string& v, std::string& e) -> std::optional<std::string> {
+            if (v.empty()) e = "--screenshot needs a file name";
+            return v.empty() ? std::nullopt : std::optional(v);
+        },
+        "write the last frame as a PNG picture to FILE")
+        ->type_name("FILE");
+    addParsedOption(app, "--scale", options_.scale, parseScaleArgument,
+                    "window size as a factor of the frame size (default 0.5)")
+        ->type_name("S");
+    addParsedOption(app, "--size", options_.frameSize, parseSizeArgument,
+                    "frame size in pixels before scaling (default 720x1440)")
+        ->type_name("WxH");
+    app.footer(
+        "Each command has its own --help, e.g. plimbo sim --help.\n"
+        "Keys: Escape is the back key; in debug builds, 0 wins the level and 1 runs out of moves.");
 }
 
-int runHeadless(const CommandLine& line) {
-    return runHeadlessFrames(line, [&line] {
-        startScene(line);
-        return true;
-    });
+std::string PlayCommand::Check() const {
+    // Nothing else would end a run without a window.
+    if (options_.headless && options_.frames == 0) return "--headless needs --frames N";
+    if (options_.seed && !options_.level) return "--seed needs --level";
+    return {};
 }
 
-int runWindow(const CommandLine& line) {
-    SdlApp window(windowOptions(line));
-    if (!openWindow(window)) return 1;
-    AudioEngine::getInstance().setBackend(SdlAudio::open());
-    startScene(line);
-    window.run(static_cast<uint64_t>(line.frames));
-    const int status = saveWindowScreenshot(line, window);
-    // Scenes leave (and run their exit hooks) while the window still exists.
-    Director::getInstance().reset();
-    AudioEngine::getInstance().reset();  // the mixer closes while SDL is still up
-    return status;
+int PlayCommand::Run() {
+    if (options_.demo) return runDemo(options_);
+    // Until the map exists, the game opens on the first level.
+    return runLevel(options_, options_.level.value_or(LevelSource::Shipped(1)));
 }
-
-}  // namespace
-
-int runPlayCommand(const CommandLine& line) { return line.headless ? runHeadless(line) : runWindow(line); }
 
 }  // namespace app

@@ -1,10 +1,21 @@
 #pragma once
-// "plimbo [--headless] ...": runs the game's frames in a window or without
-// one and optionally saves the last frame. Answers the exit code.
-#include "app/CommandLine.h"
+// The game itself, at the root of the command line: "plimbo [OPTIONS]"
+// plays level 1 (or --level N|FILE, or the --demo showcase) in a window, or
+// headless with --headless --frames N. Exit 0; 1 when the level cannot be
+// played or the window cannot open.
+#include "app/Command.h"
+#include "app/PlayOptions.h"
 
 namespace app {
 
-int runPlayCommand(const CommandLine& line);
+class PlayCommand : public Command {
+public:
+    void Configure(CLI::App& app) override;
+    std::string Check() const override;
+    int Run() override;
+
+private:
+    PlayOptions options_;
+};
 
 }  // namespace app

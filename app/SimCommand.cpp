@@ -8,66 +8,56 @@
 
 namespace app {
 
-std::optional<SimOptions> parseSimArguments(const std::vector<std::string>& args, std::string& error) {
-    SimOptions options;
-    OptionWalker walker(args);
-    std::string name;
-    bool seedGiven = false;
-    while (error.empty() && walker.next(name)) {
-        if (name == "--level") {
-            if (const auto v = walker.value(error)) options.level = parseLevelArgument(*v, error);
-        } else if (name == "--seed") {
-            if (const auto v = walker.value(error)) {
-                if (const auto seed = parseSeedArgument(*v, error)) options.seed = *seed;
-                seedGiven = true;
-            }
-        } else if (name == "--tap") {
-            if (const auto v = walker.value(error)) {
-                if (const auto tap = parseTapArgument(*v, error)) options.taps.push_back(*tap);
-            }
-        } else if (name == "--replay") {
-            if (const auto v = walker.value(error)) {
-                if (v->empty()) error = "--replay needs a replay file";
-                options.replay = *v;
-            }
-        } else {
-            error = "unknown sim option '" + walker.current() + "'";
-        }
-    }
-    if (!error.empty()) return std::nullopt;
-    if (!options.replay.empty() && (options.level || seedGiven || !options.taps.empty())) {
-        error = "--replay plays a recorded game: it takes no --level, --seed or --tap";
-    } else if (options.replay.empty() && !options.level) {
-        error = "sim needs --level N|FILE (or --replay FILE)";
-    }
-    if (!error.empty()) return std::nullopt;
-    return options;
+void SimCommand::Configure(CLI::App& app) {
+    app.description("replay taps (or a recorded game) headless; prints the end as JSON");
+    app.footer(
+        "The end is one JSON object: state, moves_left, score, frames, goals, board (rows top first) and\n"
+        "rejected_taps. The same arguments always give the same output.");
+    addParsedOption(app, "--level", options_.level, parseLevelArgument, "a shipped level (a number) or a level file")
+        ->type_name("N|FILE");
+    addParsedOption(app, "--seed", options_.seed, parseSeedArgument, "the random seed (default 1)")->type_name("S");
+    app.add_option_function<std::string>(
+           "--tap",
+           [this](const std::string& text) {
+               std::string error;
+               const auto tap = parseTapArgument(text, error);
+               if (!tap) throw CLI::ValidationError(error);
+               options_.taps.push_back(*tap);
+           },
+           "tap the cell in column X (from the left) and row Y (from the bottom), both from 0; repeatable")
+        ->type_name("X,Y")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->allow_extra_args(false);
+    addParsedOption(
+        app, "--replay", options_.replay,
+        [](const std::string& v, std::string& e) -> std::optional<std::string> {
+            if (v.empty()) e = "--replay needs a replay file";
+            return v.empty() ? std::nullopt : std::optional(v);
+        },
+        "play a recorded game back instead (no --level, --seed or --tap)")
+        ->type_name("FILE");
 }
 
-namespace {
-
-int fail(int status, const std::string& message) {
-    std::cerr << "plimbo sim: " << message << "\n";
-    return status;
+std::string SimCommand::Check() const {
+    if (!options_.replay.empty() && (options_.level || options_.seed || !options_.taps.empty()))
+        return "--replay plays a recorded game: it takes no --level, --seed or --tap";
+    if (options_.replay.empty() && !options_.level) return "sim needs --level N|FILE (or --replay FILE)";
+    return {};
 }
 
-}  // namespace
-
-int runSimCommand(const std::vector<std::string>& args) {
+int SimCommand::Run() {
     std::string error;
-    const std::optional<SimOptions> options = parseSimArguments(args, error);
-    if (!options)
-        return fail(2, error + "\nUsage: plimbo sim --level N|FILE [--seed S] [--tap X,Y ...] | --replay FILE");
-
     std::optional<SessionResult> result;
-    if (!options->replay.empty()) {
-        const std::optional<Replay> replay = Replay::Load(options->replay, error);
-        if (!replay) return fail(1, error);
-        result = PlaySession::PlayReplay(*replay, error);
+    if (!options_.replay.empty()) {
+        if (const std::optional<Replay> replay = Replay::Load(options_.replay, error))
+            result = PlaySession::PlayReplay(*replay, error);
     } else {
-        result = PlaySession::Simulate(*options->level, options->seed, options->taps, error);
+        result = PlaySession::Simulate(*options_.level, options_.seed.value_or(1), options_.taps, error);
     }
-    if (!result) return fail(1, error);
+    if (!result) {
+        std::cerr << "plimbo sim: " << error << "\n";
+        return 1;
+    }
     std::cout << result->ToJson() << "\n";
     return 0;
 }

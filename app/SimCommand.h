@@ -9,19 +9,26 @@
 #include <utility>
 #include <vector>
 
+#include "app/Command.h"
 #include "game/play/LevelSource.h"
 
 namespace app {
 
 struct SimOptions {
     std::optional<LevelSource> level;
-    uint32_t seed = 1;
+    std::optional<uint32_t> seed;  // 1 when not given
     std::vector<std::pair<int, int>> taps;
     std::string replay;  // a replay file instead of level, seed and taps
 };
 
-// `args` without the word "sim".
-std::optional<SimOptions> parseSimArguments(const std::vector<std::string>& args, std::string& error);
-int runSimCommand(const std::vector<std::string>& args);
+class SimCommand : public Command {
+public:
+    void Configure(CLI::App& app) override;
+    std::string Check() const override;
+    int Run() override;
+
+private:
+    SimOptions options_;
+};
 
 }  // namespace app

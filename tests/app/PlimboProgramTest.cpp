@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +43,29 @@ TEST(PlimboProgramTest, HelpListsTheOptions) {
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 
+// Every command and word answers --help with its own usage and options,
+// not with "unknown option".
+TEST(PlimboProgramTest, EveryCommandHasItsOwnHelp) {
+    struct Case {
+        const char* command;
+        std::vector<const char*> mentions;
+    };
+    const Case cases[] = {
+        {"sim", {"Usage: plimbo sim", "--level", "--seed", "--tap", "--replay"}},
+        {"bot", {"Usage: plimbo bot", "--level", "--games", "--seed", "--policy"}},
+        {"level", {"Usage: plimbo level", "check"}},
+        {"level check", {"Usage: plimbo level check", "PATH"}},
+    };
+    for (const Case& c : cases) {
+        for (const char* help : {" --help", " -h"}) {
+            SCOPED_TRACE(std::string(c.command) + help);
+            const ProgramRun run = runPlimbo(std::string(c.command) + help);
+            EXPECT_EQ(run.exitCode, 0) << run.output;
+            for (const char* mention : c.mentions) EXPECT_NE(run.output.find(mention), std::string::npos) << mention;
+        }
+    }
+}
+
 // A line the program cannot use says what is wrong and exits 2 without
 // running anything (no window, no frames).
 TEST(PlimboProgramTest, BadCommandLinesExitTwoWithAMessage) {
@@ -60,6 +84,8 @@ TEST(PlimboProgramTest, BadCommandLinesExitTwoWithAMessage) {
         {"stray", "unexpected argument 'stray'"},
         {"level check", "needs at least one level file"},
         {"level frobnicate", "unknown level command 'frobnicate'"},
+        {"level", "level needs a command: check"},
+        {"--headless sim --level 1", "--headless is an option of the game itself, not of sim"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

@@ -1,11 +1,10 @@
-#include "app/LevelCommand.h"
+#include "app/LevelRun.h"
 
 #include <chrono>
 #include <filesystem>
 #include <iostream>
 
 #include "app/CommandRun.h"
-#include "app/PlayArguments.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/Director.h"
 #include "engine/platform/SettingsStore.h"
@@ -18,7 +17,7 @@ namespace {
 
 using namespace engine;
 
-uint32_t seedFor(const CommandLine& line) {
+uint32_t seedFor(const PlayOptions& line) {
     if (line.seed) return *line.seed;
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(now).count());
@@ -37,7 +36,7 @@ bool startLevel(const LevelSource& level, uint32_t seed, Ptr<PlayHost>& host) {
     return true;
 }
 
-int runHeadless(const CommandLine& line, const LevelSource& level) {
+int runHeadless(const PlayOptions& line, const LevelSource& level) {
     Ptr<PlayHost> host;
     return runHeadlessFrames(line, [&] {
         SettingsStore::getInstance().openInMemory();
@@ -45,7 +44,7 @@ int runHeadless(const CommandLine& line, const LevelSource& level) {
     });
 }
 
-int runWindow(const CommandLine& line, const LevelSource& level) {
+int runWindow(const PlayOptions& line, const LevelSource& level) {
     SdlApp window(windowOptions(line));
     if (!openWindow(window)) return 1;
 
@@ -84,11 +83,8 @@ int runWindow(const CommandLine& line, const LevelSource& level) {
 
 }  // namespace
 
-int runLevelCommand(const CommandLine& line) {
-    std::string error;
-    const std::optional<LevelSource> level = parseLevelArgument(line.level, error);
-    if (!level) return fail(error);
-    return line.headless ? runHeadless(line, *level) : runWindow(line, *level);
+int runLevel(const PlayOptions& options, const LevelSource& level) {
+    return options.headless ? runHeadless(options, level) : runWindow(options, level);
 }
 
 }  // namespace app
