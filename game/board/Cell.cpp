@@ -5,17 +5,17 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
+#include "game/board/CanCastShadowComponent.h"
 #include "game/board/Ext.h"
 #include "game/board/Grid.h"
+#include "game/board/IGoalPanel.h"
+#include "game/board/ImageLibrary.h"
 #include "game/board/Item.h"
-#include "game/level/ImageLibrary.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
-#include "game/meta/SoundManager.h"
 #include "game/obstacles/BubbleController.h"
-#include "game/obstacles/CanCastShadowComponent.h"
-#include "game/play/IGoalPanel.h"
 #include "game/powerups/ParticleLibrary.h"
+#include "game/services/SoundManager.h"
 
 namespace {
 

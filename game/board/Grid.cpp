@@ -5,16 +5,16 @@
 #include <cstdlib>
 
 #include "engine/platform/Log.h"
+#include "game/board/CanCastShadowComponent.h"
 #include "game/board/Ext.h"
+#include "game/board/IComboItem.h"
 #include "game/board/Item.h"
 #include "game/board/MatchFinder.h"
 #include "game/board/SolidColorItem.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
-#include "game/meta/SoundManager.h"
-#include "game/obstacles/CanCastShadowComponent.h"
 #include "game/obstacles/CollectorItemsController.h"
-#include "game/powerups/IComboItem.h"
+#include "game/services/SoundManager.h"
 #include "game/turn/ScoreManager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
 #include "game/board/Cell.h"
-#include "game/level/ImageLibrary.h"
+#include "game/board/ImageLibrary.h"
 #include "game/obstacles/CollectorItemsController.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/turn/BounceOnFall.h"

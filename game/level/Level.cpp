@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/platform/Log.h"
+#include "game/board/IExplodeAware.h"
+#include "game/board/IGoalPanel.h"
+#include "game/board/ITouchAware.h"
 #include "game/board/Item.h"
 #include "game/board/TapListener.h"
-#include "game/level/IExplodeAware.h"
-#include "game/level/ITouchAware.h"
+#include "game/level/ILevelScreen.h"
 #include "game/level/LevelBuilder.h"
 #include "game/obstacles/BubbleController.h"
-#include "game/play/IGoalPanel.h"
-#include "game/play/ILevelScreen.h"
 #include "game/turn/FallManager.h"
 #include "game/turn/HintManager.h"
 

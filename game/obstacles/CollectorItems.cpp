@@ -1,6 +1,6 @@
 #include "game/obstacles/CollectorItems.h"
 
-#include "game/obstacles/CollectorItem.h"
+#include "game/board/CollectorItem.h"
 #include "game/obstacles/CollectorItemsController.h"
 
 int CollectorItems::Register(CollectorItem* collector) {

@@ -7,9 +7,9 @@
 #include "game/board/Mathf.h"
 #include "game/level/ItemGroup.h"
 #include "game/level/Level.h"
-#include "game/meta/SoundManager.h"
 #include "game/obstacles/ObstaclePictures.h"
 #include "game/powerups/ParticleLibrary.h"
+#include "game/services/SoundManager.h"
 
 namespace {
 constexpr GroupId kPaintGroup = 2;  // "group1" of the level file

@@ -3,9 +3,9 @@
 // which falls; the second hit breaks the globe.
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
+#include "game/board/ILayeredItem.h"
 #include "game/obstacles/ObstacleItem.h"
 #include "game/obstacles/ObstacleModel.h"
-#include "game/play/ILayeredItem.h"
 
 class GiftItem : public NodeObstacleItem, public ILayeredItem {
 public:

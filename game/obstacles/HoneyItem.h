@@ -1,8 +1,8 @@
 #pragma once
 // The honey jar: falls until its first hit, which opens it and fixes it in
 // its cell; the second hit destroys it.
+#include "game/board/ILayeredItem.h"
 #include "game/obstacles/ObstacleItem.h"
-#include "game/play/ILayeredItem.h"
 
 class HoneyItem : public SpriteObstacleItem, public ILayeredItem {
 public:

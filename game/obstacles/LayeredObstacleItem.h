@@ -5,8 +5,8 @@
 // the others. The last layer's hit destroys the item; the layers before it
 // are lost with the kind's own transformation. A blaster first strips it to
 // its last layer, so it goes in one pass.
+#include "game/board/ILayeredItem.h"
 #include "game/obstacles/ObstacleItem.h"
-#include "game/play/ILayeredItem.h"
 
 template <class Base>
 class LayeredObstacleItem : public ObstacleItem<Base>, public ILayeredItem {

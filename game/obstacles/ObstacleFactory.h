@@ -7,7 +7,7 @@
 // obstacles), or Register() on one factory.
 #include <vector>
 
-#include "game/level/ItemFactory.h"
+#include "game/board/ItemFactory.h"
 
 class ObstacleFactory {
 public:

@@ -1,8 +1,8 @@
 #include "game/obstacles/ObstacleItem.h"
 
 #include "game/board/Cell.h"
-#include "game/level/IExplodeAware.h"
-#include "game/level/ITouchAware.h"
+#include "game/board/IExplodeAware.h"
+#include "game/board/ITouchAware.h"
 #include "game/level/Level.h"
 #include "game/obstacles/ObstacleSounds.h"
 

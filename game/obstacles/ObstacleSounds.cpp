@@ -1,7 +1,7 @@
 #include "game/obstacles/ObstacleSounds.h"
 
 #include "game/board/Ext.h"
-#include "game/meta/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace {
 constexpr int kNever = -1;

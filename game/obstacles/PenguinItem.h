@@ -1,9 +1,9 @@
 #pragma once
 // The frozen penguin: four hits crack its ice and free it; a freed penguin
 // flies to the goal panel when the level collects penguins. It falls.
+#include "game/board/ILayeredItem.h"
 #include "game/obstacles/ObstacleItem.h"
 #include "game/obstacles/ObstacleModel.h"
-#include "game/play/ILayeredItem.h"
 
 class PenguinItem : public SpriteObstacleItem, public ILayeredItem {
 public:

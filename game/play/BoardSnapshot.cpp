@@ -2,8 +2,8 @@
 
 #include "game/board/Cell.h"
 #include "game/board/Grid.h"
+#include "game/board/ILayeredItem.h"
 #include "game/board/Item.h"
-#include "game/play/ILayeredItem.h"
 #include "game/play/ItemTypeName.h"
 #include "game/powerups/VerticalRocketItem.h"
 

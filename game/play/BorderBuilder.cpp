@@ -5,7 +5,7 @@
 
 #include "game/board/Cell.h"
 #include "game/board/Grid.h"
-#include "game/level/ImageLibrary.h"
+#include "game/board/ImageLibrary.h"
 
 BorderBuilder::BorderBuilder(Grid* grid_, std::vector<engine::Ptr<engine::Sprite>> templates_)
     : grid(grid_), templates(std::move(templates_)) {}

@@ -27,9 +27,9 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "game/board/IGoalPanel.h"
 #include "game/level/Goal.h"
-#include "game/play/IGoalPanel.h"
-#include "game/play/ILevelScreen.h"
+#include "game/level/ILevelScreen.h"
 #include "game/play/LevelSource.h"
 
 class Grid;

@@ -4,9 +4,9 @@
 #include "engine/layout/LayoutLoader.h"
 #include "game/board/Cell.h"
 #include "game/board/Grid.h"
-#include "game/meta/SoundManager.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/powerups/PowerUpPictures.h"
+#include "game/services/SoundManager.h"
 #include "game/turn/ScoreManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
 

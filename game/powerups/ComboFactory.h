@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/level/ItemFactory.h"
+#include "game/board/ItemFactory.h"
 
 class ComboFactory {
 public:

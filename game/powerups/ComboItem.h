@@ -6,8 +6,8 @@
 // its own effect needs.
 #include <utility>
 
+#include "game/board/IComboItem.h"
 #include "game/powerups/ComboRecord.h"
-#include "game/powerups/IComboItem.h"
 
 template <class Base>
 class ComboItem : public Base, public IComboItem {

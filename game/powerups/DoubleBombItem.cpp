@@ -3,8 +3,8 @@
 #include "engine/actions/Actions.h"
 #include "game/board/Cell.h"
 #include "game/board/Mathf.h"
-#include "game/meta/SoundManager.h"
 #include "game/powerups/ParticleLibrary.h"
+#include "game/services/SoundManager.h"
 #include "game/turn/FallManager.h"
 #include "game/turn/ScoreManager.h"
 

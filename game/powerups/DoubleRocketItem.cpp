@@ -7,10 +7,10 @@
 #include "engine/actions/Actions.h"
 #include "game/board/Cell.h"
 #include "game/board/Grid.h"
-#include "game/meta/SoundManager.h"
 #include "game/powerups/HorizontalRocketItem.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/powerups/PowerUpPictures.h"
+#include "game/services/SoundManager.h"
 #include "game/turn/FallManager.h"
 #include "game/turn/ScoreManager.h"
 

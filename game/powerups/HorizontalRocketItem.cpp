@@ -5,8 +5,8 @@
 
 #include "game/board/Cell.h"
 #include "game/board/Grid.h"
-#include "game/meta/SoundManager.h"
 #include "game/powerups/PowerUpPictures.h"
+#include "game/services/SoundManager.h"
 #include "game/turn/ScoreManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
 

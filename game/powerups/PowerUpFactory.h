@@ -5,7 +5,7 @@
 // The six combos come with them (ComboFactory). Nothing registers itself:
 // call AddBuiltIns() once before factories are made (every factory made
 // afterwards knows the power-ups), or Register() on one factory.
-#include "game/level/ItemFactory.h"
+#include "game/board/ItemFactory.h"
 
 class PowerUpFactory {
 public:

@@ -10,10 +10,10 @@
 #include "game/board/TiledEditorId.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
-#include "game/meta/SoundManager.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/powerups/PowerUpPictures.h"
 #include "game/powerups/VerticalRocketItem.h"
+#include "game/services/SoundManager.h"
 #include "game/turn/ScoreManager.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // third as high. A new fall interrupts a running bounce.
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
-#include "game/turn/FallListener.h"
+#include "game/board/FallListener.h"
 
 class BounceOnFall : public FallListener {
 public:

@@ -16,7 +16,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "game/board/Grid.h"
-#include "game/level/ImageLibrary.h"
+#include "game/board/ImageLibrary.h"
 #include "game/play/BorderBuilder.h"
 #include "tests/play/border_shape.h"
 
@@ -58,20 +58,18 @@ protected:
         ASSERT_TRUE(image->isValid());
         image->renderDirector(engine::Director::getInstance());
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        image->savePng((std::filesystem::path(::testing::TempDir()) /
-                        ("plimbo_border_" + std::string(info->name()) + ".png"))
-                           .string());
+        image->savePng(
+            (std::filesystem::path(::testing::TempDir()) / ("plimbo_border_" + std::string(info->name()) + ".png"))
+                .string());
     }
 
     // Pixel at a point of the board node (row up), one unit per pixel.
     engine::Color4 at(float x, float y) const {
-        return image->pixelAt(static_cast<int>(kBoardOrigin + x),
-                              static_cast<int>(kImageSize - (kBoardOrigin + y)));
+        return image->pixelAt(static_cast<int>(kBoardOrigin + x), static_cast<int>(kImageSize - (kBoardOrigin + y)));
     }
 
     static bool same(engine::Color4 a, engine::Color4 b, int tolerance = 6) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-               std::abs(a.b - b.b) <= tolerance;
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
     }
 
     static std::string text(engine::Color4 c) {
@@ -95,10 +93,8 @@ TEST_F(BoardBorderRenderTest, HoleIsFramedAndBoardHasNoSeams) {
 
     // Along the bottom row and up the left column, through every seam.
     for (int u = -40; u <= 240; ++u) {
-        EXPECT_TRUE(same(at(static_cast<float>(u), 0), fill))
-            << "bottom row at " << u << ": " << text(at(u, 0));
-        EXPECT_TRUE(same(at(0, static_cast<float>(u)), fill))
-            << "left column at " << u << ": " << text(at(0, u));
+        EXPECT_TRUE(same(at(static_cast<float>(u), 0), fill)) << "bottom row at " << u << ": " << text(at(u, 0));
+        EXPECT_TRUE(same(at(0, static_cast<float>(u)), fill)) << "left column at " << u << ": " << text(at(0, u));
     }
     EXPECT_TRUE(same(at(100, 100), clear)) << "hole centre " << text(at(100, 100));
     // 12 units off an edge is past the rim: nothing there.
@@ -107,8 +103,7 @@ TEST_F(BoardBorderRenderTest, HoleIsFramedAndBoardHasNoSeams) {
     EXPECT_TRUE(same(at(100, 262), clear)) << "outside the top edge";
     EXPECT_TRUE(same(at(262, 262), clear)) << "outside the top-right corner";
     // The rim: light, just off the board line.
-    for (const auto& [x, y] :
-         std::vector<std::pair<float, float>>{{100, 54}, {54, 100}, {-54, 100}, {100, 254}}) {
+    for (const auto& [x, y] : std::vector<std::pair<float, float>>{{100, 54}, {54, 100}, {-54, 100}, {100, 254}}) {
         const engine::Color4 rim = at(x, y);
         EXPECT_GT(rim.r + rim.g + rim.b, 450) << "no rim at (" << x << ", " << y << "): " << text(rim);
     }
@@ -121,8 +116,7 @@ TEST_F(BoardBorderRenderTest, PinchPointsKeepOnlyTheDiagonalCells) {
     const engine::Color4 fill = at(100, 100);
     const engine::Color4 clear = image->pixelAt(2, 2);
     ASSERT_FALSE(same(fill, clear, 20));
-    for (const auto& [px, py] :
-         std::vector<std::pair<float, float>>{{50, 50}, {150, 50}, {50, 150}, {150, 150}}) {
+    for (const auto& [px, py] : std::vector<std::pair<float, float>>{{50, 50}, {150, 50}, {50, 150}, {150, 150}}) {
         const bool rising = (px < 100) == (py < 100);  // bottom-left and top-right cells on the board
         SCOPED_TRACE("pinch at (" + std::to_string(px) + ", " + std::to_string(py) + ")");
         EXPECT_TRUE(same(at(px + 14, py + 14), rising ? fill : clear)) << text(at(px + 14, py + 14));

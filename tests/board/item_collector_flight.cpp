@@ -1,7 +1,7 @@
 // Cubes flying into a collector, and into a newly made power-up.
 #include "tests/board/BoardFixture.h"
 
-#include "game/obstacles/CollectorItem.h"
+#include "game/board/CollectorItem.h"
 
 namespace {
 

@@ -28,19 +28,19 @@
 #include "engine/platform/FileUtils.h"
 #include "game/board/Cell.h"
 #include "game/board/Grid.h"
+#include "game/board/IGoalPanel.h"
+#include "game/board/ImageLibrary.h"
 #include "game/board/Item.h"
-#include "game/board/Mathf.h"
 #include "game/board/MatchGroup.h"
+#include "game/board/Mathf.h"
 #include "game/board/TapListener.h"
-#include "game/level/ImageLibrary.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
 #include "game/level/LevelDataMetaSerializer.h"
-#include "game/meta/SoundManager.h"
 #include "game/obstacles/BubbleController.h"
 #include "game/obstacles/CollectorItemsController.h"
-#include "game/play/IGoalPanel.h"
 #include "game/powerups/ParticleLibrary.h"
+#include "game/services/SoundManager.h"
 #include "game/turn/FallManager.h"
 #include "game/turn/ScoreManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
@@ -53,9 +53,9 @@ using Rows = std::vector<std::string>;
 struct LevelText {
     std::string name = "Test";
     int moves = 10;
-    Rows rows;                                            // editor ids, top file row first
+    Rows rows;  // editor ids, top file row first
     std::vector<std::pair<std::string, int>> goals = {{"redcubegoal", 5}};
-    std::vector<std::vector<int>> groups;                 // group1, group2, ...: item ids, refilling
+    std::vector<std::vector<int>> groups;                   // group1, group2, ...: item ids, refilling
     std::map<std::pair<int, int>, std::string> properties;  // (column, file row from top) -> "_Properties" JSON
 
     std::string Json() const {
@@ -88,7 +88,8 @@ struct LevelText {
         std::string groupList;
         for (size_t g = 0; g < groups.size(); ++g) {
             std::string items;
-            for (int id : groups[g]) items += (items.empty() ? "" : ",") + std::string(R"({"_Id":)") + std::to_string(id) + "}";
+            for (int id : groups[g])
+                items += (items.empty() ? "" : ",") + std::string(R"({"_Id":)") + std::to_string(id) + "}";
             groupList += (groupList.empty() ? "" : ",") + std::string(R"({"_Name":"group)") + std::to_string(g + 1) +
                          R"(","_Ratio":100,"_UseForDrop":1,"_Items":[)" + items + "]}";
         }
@@ -174,8 +175,9 @@ protected:
         int quiet = 0;
         for (int i = 0; i < maxFrames && quiet < 5; ++i) {
             app->step();
-            quiet = FallManager::getInstance().AreThereActiveAnimations() || !conex::cnxFlowManager::isIdle() ? 0
-                                                                                                             : quiet + 1;
+            quiet = FallManager::getInstance().AreThereActiveAnimations() || !conex::cnxFlowManager::isIdle()
+                        ? 0
+                        : quiet + 1;
         }
         return quiet >= 5;
     }

@@ -5,8 +5,8 @@
 // does only what the board asks of every item of its family.
 #include "engine/core/Sprite.h"
 #include "game/board/IContainerItem.h"
+#include "game/board/ItemFactory.h"
 #include "game/board/SpriteBasedItem.h"
-#include "game/level/ItemFactory.h"
 
 namespace standin {
 

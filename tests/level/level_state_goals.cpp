@@ -1,6 +1,6 @@
 // Goals, moves and the level's counters and listeners.
-#include "game/level/IExplodeAware.h"
-#include "game/level/ITouchAware.h"
+#include "game/board/IExplodeAware.h"
+#include "game/board/ITouchAware.h"
 #include "tests/turn/fall_fixture.h"
 
 namespace {
@@ -71,8 +71,8 @@ TEST_F(LevelGoals, SortedByDisplayOrder) {
                      Goal("redcubegoal", 1)});
     std::vector<ItemType> kinds;
     for (const Goal& goal : level->get_Goals()) kinds.push_back(goal.Type);
-    EXPECT_EQ(kinds, (std::vector<ItemType>{ItemType::SolidBlue, ItemType::SolidRed, ItemType::Soap,
-                                            ItemType::Bubble, ItemType::Duck}));
+    EXPECT_EQ(kinds, (std::vector<ItemType>{ItemType::SolidBlue, ItemType::SolidRed, ItemType::Soap, ItemType::Bubble,
+                                            ItemType::Duck}));
 }
 
 // A move shows the moves left; the last allowed move blocks taps; a

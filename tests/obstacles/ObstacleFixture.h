@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board/ILayeredItem.h"
 #include "game/level/Goal.h"
 #include "game/level/ItemGroupMap.h"
 #include "game/level/LevelMetaData.h"
@@ -27,7 +28,6 @@
 #include "game/obstacles/FrameItem.h"
 #include "game/obstacles/ObstacleFactory.h"
 #include "game/obstacles/ObstacleSounds.h"
-#include "game/play/ILayeredItem.h"
 #include "tests/powerups/PowerUpFixture.h"
 
 namespace obstacles {
@@ -109,16 +109,17 @@ protected:
             : id(id_), group(group_), inner(std::move(inner_)) {}
     };
     static Recipe RecipeOf(const std::string& token) {
-        static const std::map<std::string, TiledEditorId> fixed{
-            {"M", 92}, {"Bl", 63}, {"Pi", 62}, {"Lt", 64}, {"Hy", 95}, {"Wm", 91},
-            {"Tw", 48}, {"Pg", 78}, {"Gf", 47}, {"Eg", 71}, {"F", 46}};
+        static const std::map<std::string, TiledEditorId> fixed{{"M", 92},  {"Bl", 63}, {"Pi", 62}, {"Lt", 64},
+                                                                {"Hy", 95}, {"Wm", 91}, {"Tw", 48}, {"Pg", 78},
+                                                                {"Gf", 47}, {"Eg", 71}, {"F", 46}};
         // Kinds whose layers follow from the kind may carry them in the token ("Hy2").
         const bool counted = token.size() > 2 && token.back() >= '1' && token.back() <= '9';
         const std::string kind = counted ? token.substr(0, token.size() - 1) : token;
         if (const auto found = fixed.find(kind); found != fixed.end()) return Recipe(found->second);
         if (kind == "Br") return Recipe(79, 2);
         if (kind == "Bx") return Recipe(79, NoGroupId);
-        if (token.size() == 2 && token[0] == 'C' && token[1] >= '1' && token[1] <= '4') return Recipe(64 + (token[1] - '0'));
+        if (token.size() == 2 && token[0] == 'C' && token[1] >= '1' && token[1] <= '4')
+            return Recipe(64 + (token[1] - '0'));
         if (token.size() == 3 && token[0] == 'K') {
             static const std::map<char, TiledEditorId> runs{{'Y', 110}, {'R', 113}, {'B', 124},
                                                             {'G', 127}, {'P', 130}, {'O', 133}};
@@ -163,10 +164,10 @@ protected:
 
     static std::string Token(Item* it) {
         static const std::map<ItemType, std::string> prefixes{
-            {ItemType::Crate, "C"},      {ItemType::MetalCrate, "M"}, {ItemType::Balloon, "Bl"},
-            {ItemType::Pinata, "Pi"},    {ItemType::LightBulb, "Lt"}, {ItemType::Honey, "Hy"},
-            {ItemType::Watermelon, "Wm"}, {ItemType::Hanoi, "Tw"},    {ItemType::Penguin, "Pg"},
-            {ItemType::Gift, "Gf"},      {ItemType::Barrel, "Br"},    {ItemType::EasterEgg, "Eg"}};
+            {ItemType::Crate, "C"},       {ItemType::MetalCrate, "M"}, {ItemType::Balloon, "Bl"},
+            {ItemType::Pinata, "Pi"},     {ItemType::LightBulb, "Lt"}, {ItemType::Honey, "Hy"},
+            {ItemType::Watermelon, "Wm"}, {ItemType::Hanoi, "Tw"},     {ItemType::Penguin, "Pg"},
+            {ItemType::Gift, "Gf"},       {ItemType::Barrel, "Br"},    {ItemType::EasterEgg, "Eg"}};
         if (auto* cage = dynamic_cast<FrameItem*>(it)) {
             return "F" + (cage->get_InnerItem() ? Token(cage->get_InnerItem()) : std::string());
         }

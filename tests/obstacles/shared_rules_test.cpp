@@ -1,7 +1,7 @@
 // Rules every obstacle kind shares: the main-and-fake pattern of multi-cell
 // items, the explosion and touch listeners, the once-per-frame sound.
-#include "game/level/IExplodeAware.h"
-#include "game/level/ITouchAware.h"
+#include "game/board/IExplodeAware.h"
+#include "game/board/ITouchAware.h"
 #include "game/obstacles/FakeItem.h"
 #include "game/obstacles/MultiCellFootprint.h"
 #include "tests/obstacles/ObstacleFixture.h"

@@ -17,7 +17,7 @@
 #include "engine/platform/FileUtils.h"
 #include "game/board/Cell.h"
 #include "game/board/Grid.h"
-#include "game/level/ImageLibrary.h"
+#include "game/board/ImageLibrary.h"
 #include "game/play/BorderBuilder.h"
 #include "tests/play/border_shape.h"
 
@@ -191,8 +191,7 @@ TEST_F(BorderTest, EveryThreeByThreeShapeIsFramedOnceAndOnlyAroundTheBoard) {
                     return in(static_cast<int>(std::lround((i * 50.f + dx) / 100.f)),
                               static_cast<int>(std::lround((j * 50.f + dy) / 100.f)));
                 };
-                const int board = (quarterIn(-12.5f, 12.5f) ? TopLeft : 0) |
-                                  (quarterIn(12.5f, 12.5f) ? TopRight : 0) |
+                const int board = (quarterIn(-12.5f, 12.5f) ? TopLeft : 0) | (quarterIn(12.5f, 12.5f) ? TopRight : 0) |
                                   (quarterIn(-12.5f, -12.5f) ? BottomLeft : 0) |
                                   (quarterIn(12.5f, -12.5f) ? BottomRight : 0);
                 const auto found = drawn.find({i, j});
@@ -201,14 +200,12 @@ TEST_F(BorderTest, EveryThreeByThreeShapeIsFramedOnceAndOnlyAroundTheBoard) {
                 std::ostringstream at;
                 at << where << " at (" << i * 50 << ", " << j * 50 << ")";
                 if (board == 0) {
-                    EXPECT_TRUE(pieces.empty())
-                        << at.str() << ": drawn away from the board: " << pieces.front();
+                    EXPECT_TRUE(pieces.empty()) << at.str() << ": drawn away from the board: " << pieces.front();
                     continue;
                 }
                 ASSERT_EQ(pieces.size(), 1u) << at.str() << ": needs exactly one piece";
                 const auto quarters = kBoardQuarters.find(pieces.front());
-                ASSERT_NE(quarters, kBoardQuarters.end())
-                    << at.str() << ": unknown picture " << pieces.front();
+                ASSERT_NE(quarters, kBoardQuarters.end()) << at.str() << ": unknown picture " << pieces.front();
                 EXPECT_EQ(quarters->second, board) << at.str() << ": wrong piece " << pieces.front();
             }
         }
@@ -232,8 +229,7 @@ TEST_F(BorderTest, FillWithoutTemplateLeavesTheSlot) {
     grid = bordertest::ShapeGrid({"X"}, boardNode.get());
     Cell* cell = grid->GetCell(0, 0);
     BorderBuilder border(grid.get(), ImageLibrary::getInstance().borderSprites);
-    border.FillBorderSpace(cell, BorderBuilder::CentreSlot,
-                           ImageLibrary::getInstance().borderSprites[4].get());
+    border.FillBorderSpace(cell, BorderBuilder::CentreSlot, ImageLibrary::getInstance().borderSprites[4].get());
     border.FillBorderSpace(cell, BorderBuilder::CentreSlot, nullptr);
     border.FillBorderSpace(cell, BorderBuilder::TopSlot, nullptr);
     EXPECT_EQ(PieceName(cell->pieces[BorderBuilder::CentreSlot].get()), "cell");

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
+#include "game/board/ItemFactory.h"
 #include "game/board/TapListener.h"
 #include "game/level/Goal.h"
-#include "game/level/ItemFactory.h"
 #include "game/powerups/BombItem.h"
 #include "game/powerups/DiscoBallItem.h"
 #include "game/powerups/HorizontalRocketItem.h"
@@ -228,7 +228,8 @@ protected:
         if (auto* rocket = dynamic_cast<HorizontalRocketItem*>(it)) return rocket->IsHorizantal() ? "H" : "V";
         if (dynamic_cast<BombItem*>(it)) return "Bm";
         if (auto* disco = dynamic_cast<DiscoBallItem*>(it)) {
-            return std::string("D") + (IsCubeColor(disco->get_Colour()) ? "YRBGPO"[MatchTypeIndex(disco->get_Colour())] : '?');
+            return std::string("D") +
+                   (IsCubeColor(disco->get_Colour()) ? "YRBGPO"[MatchTypeIndex(disco->get_Colour())] : '?');
         }
         if (auto* crate = dynamic_cast<CrateStandIn*>(it)) return "C" + std::to_string(crate->layers);
         switch (it->GetItemType()) {

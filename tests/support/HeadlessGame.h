@@ -14,15 +14,15 @@
 #include "engine/platform/FileUtils.h"
 #include "game/board/Cell.h"
 #include "game/board/Grid.h"
+#include "game/board/IGoalPanel.h"
+#include "game/board/ImageLibrary.h"
 #include "game/board/Mathf.h"
-#include "game/level/ImageLibrary.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
-#include "game/meta/SoundManager.h"
 #include "game/obstacles/BubbleController.h"
 #include "game/obstacles/CollectorItemsController.h"
-#include "game/play/IGoalPanel.h"
 #include "game/powerups/ParticleLibrary.h"
+#include "game/services/SoundManager.h"
 #include "game/turn/FallManager.h"
 
 namespace HeadlessGame {

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "engine/core/Scheduler.h"
+#include "game/board/FallListener.h"
 #include "game/board/SpriteBasedItem.h"
 #include "game/board/TapListener.h"
+#include "game/level/ILevelScreen.h"
 #include "game/level/ItemGroupMap.h"
-#include "game/play/ILevelScreen.h"
 #include "game/turn/BounceOnFall.h"
 #include "game/turn/FallAnimation.h"
-#include "game/turn/FallListener.h"
 #include "tests/board/BoardFixture.h"
 
 // Counts what the level tells the play screen.
@@ -160,8 +160,7 @@ protected:
         falls().set_LevelBuilder(builder.get());
         falls().SceneReloadedSetups();
         if (running) falls().StartRunning();
-        engine::Scheduler::getInstance().schedule(frameNode.get(), "onframe",
-                                                  [this](float dt) { level->onFrame(dt); });
+        engine::Scheduler::getInstance().schedule(frameNode.get(), "onframe", [this](float dt) { level->onFrame(dt); });
     }
 
     // Steps at least once, then until nothing falls, animates or bounces

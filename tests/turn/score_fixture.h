@@ -12,7 +12,7 @@
 
 #include "engine/ui/BitmapText.h"
 #include "game/board/TapListener.h"
-#include "game/play/ILevelScreen.h"
+#include "game/level/ILevelScreen.h"
 #include "game/powerups/HorizontalRocketItem.h"
 #include "game/powerups/PowerUpFactory.h"
 #include "game/powerups/SpecialItem.h"
@@ -153,11 +153,9 @@ protected:
     engine::Ptr<Item> Make(const std::string& token) {
         ItemFactory& factory = builder->get_Factory();
         if (token == "H")
-            return factory.Create(ItemDescription(ItemType::Rocket, TiledEditorIds::HorizontalRocket),
-                                  boardNode.get());
+            return factory.Create(ItemDescription(ItemType::Rocket, TiledEditorIds::HorizontalRocket), boardNode.get());
         if (token == "V")
-            return factory.Create(ItemDescription(ItemType::Rocket, TiledEditorIds::VerticalRocket),
-                                  boardNode.get());
+            return factory.Create(ItemDescription(ItemType::Rocket, TiledEditorIds::VerticalRocket), boardNode.get());
         if (token == "Bm") return factory.Create(ItemDescription(ItemType::Bomb), boardNode.get());
         if (token.size() == 2 && token[0] == 'C') {
             auto crate = engine::make<standin::Layered>(token[1] - '0');

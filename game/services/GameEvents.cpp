@@ -1,4 +1,4 @@
-#include "game/meta/GameEvents.h"
+#include "game/services/GameEvents.h"
 
 #include <algorithm>
 

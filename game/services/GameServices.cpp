@@ -1,4 +1,4 @@
-#include "game/meta/GameServices.h"
+#include "game/services/GameServices.h"
 
 namespace {
 thread_local GameServices* installed = nullptr;

@@ -1,4 +1,4 @@
-#include "game/level/ItemFactory.h"
+#include "game/board/ItemFactory.h"
 
 #include <string>
 

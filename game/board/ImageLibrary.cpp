@@ -1,4 +1,4 @@
-#include "game/level/ImageLibrary.h"
+#include "game/board/ImageLibrary.h"
 
 #include <memory>
 

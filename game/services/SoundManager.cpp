@@ -1,4 +1,4 @@
-#include "game/meta/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 #include <array>
 

@@ -7,7 +7,7 @@
 // service keeps state in statics of its own.
 #include <memory>
 
-#include "game/meta/GameEvents.h"
+#include "game/services/GameEvents.h"
 
 class GameServices {
 public:

@@ -1,4 +1,4 @@
-#include "game/obstacles/CanCastShadowComponent.h"
+#include "game/board/CanCastShadowComponent.h"
 
 #include "game/board/Cell.h"
 #include "game/board/Item.h"
