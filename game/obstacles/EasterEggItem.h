@@ -4,8 +4,8 @@
 // a match of its colour breaks it. A power-up or booster hit on an
 // unpainted egg paints it with a colour of the level's first item group;
 // a blaster paints it with a random colour and breaks it at once.
-#include "game/meta/SoundManager.h"
 #include "game/obstacles/ObstacleItem.h"
+#include "game/services/SoundManager.h"
 
 class EasterEggItem : public SpriteObstacleItem {
 public:

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "game/meta/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "game/meta/SoundManager.h"
 #include "game/powerups/ICanExplodeAtLeast2.h"
 #include "game/powerups/SpecialItem.h"
+#include "game/services/SoundManager.h"
 
 class BombItem : public SpecialItem {
 public:

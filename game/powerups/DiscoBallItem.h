@@ -16,8 +16,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "game/board/MatchType.h"
-#include "game/meta/SoundManager.h"
 #include "game/powerups/SpecialItem.h"
+#include "game/services/SoundManager.h"
 
 class Grid;
 class Level;

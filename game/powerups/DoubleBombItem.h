@@ -9,9 +9,9 @@
 // move, so a headless run and the game draw the same sequence afterwards.
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "game/meta/SoundManager.h"
 #include "game/powerups/BombItem.h"
 #include "game/powerups/ComboItem.h"
+#include "game/services/SoundManager.h"
 
 class DoubleBombItem : public ComboItem<BombItem> {
 public:

@@ -6,10 +6,10 @@
 // own cell is not held apart). VerticalRocketItem is the same along the
 // column: everything that depends on the axis goes through the protected
 // hooks below, so the two classes share one firing.
-#include "game/meta/SoundManager.h"
 #include "game/powerups/RocketFlight.h"
 #include "game/powerups/RocketHalf.h"
 #include "game/powerups/SpecialItem.h"
+#include "game/services/SoundManager.h"
 
 class Grid;
 

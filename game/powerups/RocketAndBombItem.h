@@ -14,10 +14,10 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
-#include "game/meta/SoundManager.h"
 #include "game/powerups/ComboItem.h"
 #include "game/powerups/HorizontalRocketItem.h"
 #include "game/powerups/SpecialItem.h"
+#include "game/services/SoundManager.h"
 
 class Grid;
 

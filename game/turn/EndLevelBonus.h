@@ -17,7 +17,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
-#include "game/meta/SoundManager.h"
+#include "game/services/SoundManager.h"
 
 class Cell;
 class Grid;
