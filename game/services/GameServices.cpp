@@ -4,8 +4,14 @@ namespace {
 thread_local GameServices* installed = nullptr;
 }
 
-GameServices::GameServices() = default;
+GameServices::GameServices() : clock_(std::make_unique<SetClock>()), profile_(settings_, *clock_) {}
 GameServices::~GameServices() = default;
+
+void GameServices::setClock(std::unique_ptr<GameClock> clock) {
+    if (!clock) clock = std::make_unique<SetClock>();
+    profile_.set_Clock(*clock);
+    clock_ = std::move(clock);
+}
 
 GameServices& GameServices::current() {
     if (installed != nullptr) return *installed;

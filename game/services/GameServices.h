@@ -1,13 +1,17 @@
 #pragma once
-// What outlives a level and belongs to one running game: the event seam
-// now; the profile, sound, texts, clock and host bridge as they come. The
+// What outlives a level and belongs to one running game: the event seam,
+// the settings store, the clock and the player profile; sound, texts and
+// the host bridge as they come. The
 // program makes one; tests and the bot make one per game, so two games in
 // one process (one per thread) never share a service. Code reaches the
 // services of the game running on its thread through current(); no
 // service keeps state in statics of its own.
 #include <memory>
 
+#include "engine/platform/SettingsStore.h"
+#include "game/services/GameClock.h"
 #include "game/services/GameEvents.h"
+#include "game/services/GameManager.h"
 
 class GameServices {
 public:
@@ -21,6 +25,13 @@ public:
     static GameServices& current();
 
     GameEvents& events() { return events_; }
+    // The player's settings; in memory until the profile opens a file.
+    engine::SettingsStore& settings() { return settings_; }
+    // Wall-clock time; a clock standing at 0 until one is installed (the
+    // window installs the system clock, sim and replays a set one).
+    const GameClock& clock() const { return *clock_; }
+    void setClock(std::unique_ptr<GameClock> clock);
+    GameManager& profile() { return profile_; }
 
     // Installs services for this thread for the scope's life, restoring
     // what was there before.
@@ -37,4 +48,7 @@ public:
 
 private:
     GameEvents events_;
+    engine::SettingsStore settings_;
+    std::unique_ptr<GameClock> clock_;
+    GameManager profile_;
 };
