@@ -22,9 +22,7 @@ TEST_P(LayerRule, RefusesOnlyIncludesAgainstTheOrder) {
     layers::LayerCheck check(kOrder);
     auto found = check.Check(c.file, std::string("// why\n") + c.line + "\n");
     EXPECT_EQ(!found.empty(), c.refused) << c.file << ": " << c.line;
-    if (!found.empty()) {
-        EXPECT_EQ(found[0].line, 2);
-    }
+    if (!found.empty()) { EXPECT_EQ(found[0].line, 2); }
 }
 
 INSTANTIATE_TEST_SUITE_P(
