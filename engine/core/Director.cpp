@@ -185,8 +185,10 @@ void Director::mainLoopStep(float dt) {
     state_->delta = dt;
     state_->time += dt;
     Scheduler::getInstance().update(dt);
-    updateComponents(dt);
     ActionManager::getInstance().update(dt);
+    // After the actions: a component that follows a moving node reads where
+    // that node is drawn this frame, not where it was the frame before.
+    updateComponents(dt);
     advanceTransition(dt);
 }
 

@@ -28,6 +28,8 @@ public:
     // One of each; setting again replaces, an empty function removes.
     void addClickEventListener(ClickCallback callback) { onClick_ = std::move(callback); }
     void addTouchEventListener(TouchCallback callback) { onTouch_ = std::move(callback); }
+    const ClickCallback& getClickEventListener() const { return onClick_; }
+    const TouchCallback& getTouchEventListener() const { return onTouch_; }
 
     // Only a touch-enabled widget takes touches (plain widgets start off,
     // buttons and check boxes on).
