@@ -8,9 +8,9 @@
 namespace engine {
 
 ActionManager& ActionManager::getInstance() {
-    // Never destroyed: nodes released at exit must not find a dead manager.
-    static ActionManager* instance = new ActionManager();
-    return *instance;
+    // One per thread, so games on two threads never share an action.
+    thread_local ActionManager instance;
+    return instance;
 }
 
 Action* ActionManager::addAction(const Ptr<Action>& action, Node* target) {

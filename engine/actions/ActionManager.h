@@ -21,6 +21,7 @@ class Node;
 
 class ActionManager {
 public:
+    // This thread's: every thread runs an engine of its own.
     static ActionManager& getInstance();
 
     // Starts `action` on `target` now; its first step is the next update.

@@ -18,7 +18,7 @@ float clampOr(float value, float low, float high, float fallback) {
 }  // namespace
 
 AudioEngine& AudioEngine::getInstance() {
-    static AudioEngine engine;
+    thread_local AudioEngine engine;
     return engine;
 }
 

@@ -26,6 +26,7 @@ public:
     // 0 means nothing was played.
     using EffectId = uint32_t;
 
+    // This thread's: every thread runs an engine of its own.
     static AudioEngine& getInstance();
 
     // nullptr plugs in a fresh silent back end. Volumes carry over; music

@@ -49,7 +49,8 @@ struct Director::State {
 };
 
 Director& Director::getInstance() {
-    static Director director;
+    // One per thread: each thread runs its own scenes and frames.
+    thread_local Director director;
     return director;
 }
 
@@ -196,8 +197,8 @@ void Director::updateComponents(float dt) {
     if (!state_->running) return;
     // Collect first: a component may change the tree it is walked from.
     // The buffers are kept between frames so a frame allocates nothing.
-    static std::vector<Ptr<Component>> due;
-    static std::vector<const Node*> stack;
+    thread_local std::vector<Ptr<Component>> due;
+    thread_local std::vector<const Node*> stack;
     due.clear();
     stack.clear();
     stack.push_back(state_->running.get());

@@ -1,5 +1,7 @@
 #pragma once
-// The one Director: the running scene and its transitions, the design
+// The Director of this thread (each thread has its own, with its own
+// scheduler, actions and caches, so two headless games can run side by
+// side): the running scene and its transitions, the design
 // resolution and its policy, the frame clock and the frame loop. Back ends
 // (headless or SDL) call mainLoopStep once per frame; nothing in the game
 // asks which back end is there.

@@ -21,9 +21,9 @@ float validDelta(float dt) {
 }  // namespace
 
 Scheduler& Scheduler::getInstance() {
-    // Never destroyed: nodes released at exit must not find a dead scheduler.
-    static Scheduler* instance = new Scheduler();
-    return *instance;
+    // One per thread, so games on two threads never share a callback.
+    thread_local Scheduler instance;
+    return instance;
 }
 
 void Scheduler::schedule(Node* target, const std::string& key, Callback fn, float interval) {

@@ -36,6 +36,7 @@ class Scheduler {
 public:
     using Callback = std::function<void(float dt)>;
 
+    // This thread's: every thread runs an engine of its own.
     static Scheduler& getInstance();
 
     // interval 0: every frame.

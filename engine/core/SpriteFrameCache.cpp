@@ -60,7 +60,7 @@ ParsedFrame parseFrame(const std::string& name, const rapidjson::Value& entry, c
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::getInstance() {
-    static SpriteFrameCache cache;
+    thread_local SpriteFrameCache cache;
     return cache;
 }
 

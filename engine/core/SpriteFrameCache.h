@@ -34,6 +34,7 @@ struct SheetLoadResult {
 
 class SpriteFrameCache {
 public:
+    // This thread's: every thread runs an engine of its own.
     static SpriteFrameCache& getInstance();
 
     // Loads a sheet once; a second call for the same name does nothing.

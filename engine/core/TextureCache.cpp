@@ -7,7 +7,7 @@
 namespace engine {
 
 TextureCache& TextureCache::getInstance() {
-    static TextureCache cache;
+    thread_local TextureCache cache;
     return cache;
 }
 

@@ -11,6 +11,7 @@ namespace engine {
 
 class TextureCache {
 public:
+    // This thread's: every thread runs an engine of its own.
     static TextureCache& getInstance();
 
     // The texture for an image file name; nullptr when missing or not a PNG/JPEG.

@@ -28,14 +28,14 @@ struct LayoutTemplate {
 using Errors = std::vector<std::string>;
 
 std::unordered_map<std::string, LayoutTemplate>& templates() {
-    // Never destroyed, like the managers: no template is freed after them at exit.
-    static auto* cache = new std::unordered_map<std::string, LayoutTemplate>();
-    return *cache;
+    // Per thread: templates hold nodes, whose counts are not shared between threads.
+    thread_local std::unordered_map<std::string, LayoutTemplate> cache;
+    return cache;
 }
 
 // Files being read right now, to refuse a layout that nests itself.
 std::vector<std::string>& openFiles() {
-    static std::vector<std::string> stack;
+    thread_local std::vector<std::string> stack;
     return stack;
 }
 
@@ -153,7 +153,7 @@ LayoutTemplate readLayout(const std::string& name) {
 }
 
 const LayoutTemplate& templateFor(const std::string& name) {
-    static const LayoutTemplate kNone;
+    thread_local const LayoutTemplate kNone;
     auto& cache = templates();
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     std::vector<std::string>& open = openFiles();
@@ -177,7 +177,8 @@ void startNestedTimelines(Node& node) {
 // first use means no caller can forget (a static self-registration would be
 // dropped by the static-library link).
 void registerStandardKinds() {
-    static const bool once = [] {
+    // Per thread, like the factory the kinds go into.
+    thread_local const bool once = [] {
         registerUiLayoutKinds();
         registerParticleLayoutKind();
         return true;

@@ -19,7 +19,7 @@ Ptr<Node> createSprite(const rapidjson::Value& node) {
 }  // namespace
 
 LayoutNodeFactory& LayoutNodeFactory::getInstance() {
-    static LayoutNodeFactory factory;
+    thread_local LayoutNodeFactory factory;
     return factory;
 }
 

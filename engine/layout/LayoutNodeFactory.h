@@ -24,6 +24,7 @@ public:
     using Creator = std::function<Ptr<Node>(const rapidjson::Value& node)>;
     using ChildParent = std::function<Node*(Node& created)>;
 
+    // This thread's: every thread runs an engine of its own.
     static LayoutNodeFactory& getInstance();
 
     // Replaces an earlier creator of the same kind.

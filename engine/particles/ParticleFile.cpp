@@ -173,7 +173,7 @@ void readSettings(SettingsReader& r, ParticleSettings& s) {
 }
 
 std::unordered_map<std::string, ParticleFileResult>& cache() {
-    static std::unordered_map<std::string, ParticleFileResult> files;
+    thread_local std::unordered_map<std::string, ParticleFileResult> files;
     return files;
 }
 

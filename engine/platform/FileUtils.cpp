@@ -84,7 +84,8 @@ std::optional<Buffer> readWhole(const std::string& path) {
 }  // namespace
 
 FileUtils& FileUtils::getInstance() {
-    static FileUtils instance;
+    // One per thread, like every engine service: games on two threads share none.
+    thread_local FileUtils instance;
     return instance;
 }
 

@@ -17,6 +17,7 @@ namespace engine {
 
 class FileUtils {
 public:
+    // This thread's: every thread runs an engine of its own.
     static FileUtils& getInstance();
 
     void addSearchPath(const std::string& path, bool front = false);

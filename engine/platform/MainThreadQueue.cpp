@@ -5,7 +5,7 @@
 namespace engine {
 
 MainThreadQueue& MainThreadQueue::getInstance() {
-    static MainThreadQueue instance;
+    thread_local MainThreadQueue instance;
     return instance;
 }
 
@@ -31,8 +31,6 @@ size_t MainThreadQueue::pendingCount() const {
     std::lock_guard lock(mutex_);
     return pending_.size();
 }
-
-void postToMainThread(std::function<void()> fn) { MainThreadQueue::getInstance().post(std::move(fn)); }
 
 size_t drainMainThreadQueue() { return MainThreadQueue::getInstance().drain(); }
 

@@ -13,7 +13,8 @@ namespace engine {
 
 class MainThreadQueue {
 public:
-    // The queue the frame loop drains.
+    // The queue of the calling thread's frame loop. A host call made on the
+    // game thread keeps this reference and posts to it from its own thread.
     static MainThreadQueue& getInstance();
 
     MainThreadQueue() = default;
@@ -32,9 +33,9 @@ private:
     std::vector<std::function<void()>> pending_;
 };
 
-// The shared queue's entries: host code posts, the Director's owner drains
-// once per frame before the frame's callbacks.
-void postToMainThread(std::function<void()> fn);
+// Drains the calling thread's queue; the back end calls it once per frame
+// before the frame's callbacks. Host code posts through the queue the game
+// thread handed it (getInstance() on that thread), never through its own.
 size_t drainMainThreadQueue();
 
 }  // namespace engine

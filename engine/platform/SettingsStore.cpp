@@ -291,7 +291,7 @@ std::string folderOf(const std::string& path) {
 }  // namespace
 
 SettingsStore& SettingsStore::getInstance() {
-    static SettingsStore instance = [] {
+    thread_local SettingsStore instance = [] {
         SettingsStore s;
         s.open(FileUtils::getInstance().getWritablePath() + "settings.dat");
         return s;

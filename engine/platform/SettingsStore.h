@@ -43,7 +43,7 @@ public:
         Empty,     // both files broken: started empty, files kept
     };
 
-    // The shared store: opens FileUtils' writable path + "settings.dat" on
+    // This thread's store: opens FileUtils' writable path + "settings.dat" on
     // first use. Headless runs call openInMemory() on it at start-up.
     static SettingsStore& getInstance();
 

@@ -63,7 +63,7 @@ bool BitmapFont::parse(std::string_view json, BitmapFontStyle& out, std::string&
 }
 
 std::unordered_map<std::string, BitmapFontStyle>& BitmapFont::cache() {
-    static std::unordered_map<std::string, BitmapFontStyle> styles;
+    thread_local std::unordered_map<std::string, BitmapFontStyle> styles;
     return styles;
 }
 

@@ -9,14 +9,14 @@ namespace engine {
 namespace {
 
 std::unique_ptr<TextMetrics>& installed() {
-    static std::unique_ptr<TextMetrics> metrics;
+    thread_local std::unique_ptr<TextMetrics> metrics;
     return metrics;
 }
 
 }  // namespace
 
 const TextMetrics& TextMetrics::current() {
-    static const EstimatedTextMetrics estimate;
+    thread_local const EstimatedTextMetrics estimate;
     const std::unique_ptr<TextMetrics>& m = installed();
     if (m) return *m;
     return estimate;

@@ -7,17 +7,18 @@
 
 namespace {
 
-// The pool outlives ordinary use but not the process: a handle still held by
-// a singleton destroyed after the pool must not push into a dead vector.
+// One pool per thread (groups never cross threads). It outlives ordinary use
+// but not the thread: a handle released after the pool must not push into a
+// dead vector.
 struct Pool {
     Pool() { spares.reserve(MatchGroup::MaxPooled); }
     ~Pool() { destroyed = true; }
     std::vector<std::unique_ptr<MatchGroup>> spares;
-    static inline bool destroyed = false;
+    static inline thread_local bool destroyed = false;
 };
 
 Pool& thePool() {
-    static Pool pool;
+    thread_local Pool pool;
     return pool;
 }
 

@@ -248,7 +248,9 @@ bool PlayHost::Start(const LevelSource& source, uint32_t seed, std::string& erro
     ImageLibrary::getInstance().init();
     ParticleLibrary::getInstance().init();
     // Start-up's part until it exists: the factory knows the power-ups.
-    PowerUpFactory::AddBuiltIns();
+    // Once per process: games on other threads may be starting too.
+    static const bool builtIns = (PowerUpFactory::AddBuiltIns(), true);
+    (void)builtIns;
     builder_ = std::make_unique<LevelBuilder>(this, layoutRoot_, boardNode_);
     const LevelBuildResult built =
         source.file.empty() ? builder_->build(source.number, seed) : builder_->build(source.file, seed);

@@ -65,11 +65,19 @@ TEST(MainThreadQueueTest, PostDuringDrainWaitsForNextDrain) {
 }
 
 // The shared queue the frame loop drains is the one host code posts to.
-TEST(MainThreadQueueTest, SharedQueueEntryPoints) {
+// A host thread posts through the queue its game thread handed it; the
+// work runs when that thread's frame loop drains, and a game on another
+// thread never runs it.
+TEST(MainThreadQueueTest, EachThreadDrainsOnlyItsOwnQueue) {
     engine::drainMainThreadQueue();
+    MainThreadQueue& gameQueue = MainThreadQueue::getInstance();
     bool ran = false;
-    std::thread host([&] { engine::postToMainThread([&] { ran = true; }); });
+    std::thread host([&] { gameQueue.post([&] { ran = true; }); });
     host.join();
+    size_t drainedElsewhere = 0;
+    std::thread otherGame([&] { drainedElsewhere = engine::drainMainThreadQueue(); });
+    otherGame.join();
+    EXPECT_EQ(drainedElsewhere, 0u);
     EXPECT_FALSE(ran);
     EXPECT_EQ(engine::drainMainThreadQueue(), 1u);
     EXPECT_TRUE(ran);
