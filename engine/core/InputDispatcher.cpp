@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Director.h"
+#include "engine/platform/MainThreadQueue.h"
+
 namespace engine {
 
 namespace {
@@ -62,11 +65,21 @@ void InputDispatcher::began(Touch& touch) {
     }
 }
 
+void InputDispatcher::record(const InputEvent& input) {
+    if (recorder_) recorder_->onInput(Director::getInstance().getTotalFrames(), input);
+}
+
 void InputDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 designPoint) {
+    if (recorder_) record(InputEvent::Touch(phase, id, designPoint));
+    deliverTouch(phase, id, designPoint);
+}
+
+void InputDispatcher::deliverTouch(TouchPhase phase, int id, Vec2 designPoint) {
     if (blocked_ || !root_) return;
     if (phase == TouchPhase::Began) {
-        // A second "began" for a live id means the back end lost the end: cancel the old one.
-        if (track(id)) dispatchTouch(TouchPhase::Cancelled, id, track(id)->last);
+        // A second "began" for a live id means the back end lost the end:
+        // cancel the old one (not an input of its own, so not recorded).
+        if (track(id)) deliverTouch(TouchPhase::Cancelled, id, track(id)->last);
         touches_.push_back({id, designPoint, designPoint});
         Touch touch{id, designPoint, designPoint, designPoint};
         began(touch);
@@ -97,6 +110,7 @@ void InputDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 designPoint) 
 }
 
 bool InputDispatcher::dispatchKey(KeyCode key, bool pressed) {
+    if (recorder_) record(InputEvent::Key(key, pressed));
     if (blocked_ || !root_) return false;
     KeyEvent event{key, false};
     for (const Ptr<KeyListener>& l : activeListenersFrontFirst<KeyListener>(EventListener::Type::Key)) {
@@ -106,6 +120,26 @@ bool InputDispatcher::dispatchKey(KeyCode key, bool pressed) {
         if (event.handled) break;
     }
     return event.handled;
+}
+
+void InputDispatcher::dispatchHostReport(const std::string& name, const std::string& payload) {
+    if (recorder_) record(InputEvent::HostReport(name, payload));
+    // Reports are not scene input: a transition or a missing scene does not drop them.
+    if (hostReports_) hostReports_(name, payload);
+}
+
+void InputDispatcher::dispatch(const InputEvent& input) {
+    switch (input.kind) {
+        case InputEvent::Kind::Touch: dispatchTouch(input.phase, input.id, input.point); break;
+        case InputEvent::Kind::Key: dispatchKey(input.key, input.pressed); break;
+        case InputEvent::Kind::HostReport: dispatchHostReport(input.name, input.payload); break;
+    }
+}
+
+void InputDispatcher::postHostReport(std::string name, std::string payload) {
+    postToMainThread([name = std::move(name), payload = std::move(payload)] {
+        Director::getInstance().getInputDispatcher().dispatchHostReport(name, payload);
+    });
 }
 
 void InputDispatcher::cancelAllTouches() {

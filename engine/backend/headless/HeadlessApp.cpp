@@ -20,6 +20,8 @@ void HeadlessApp::step(int frames) {
     Director& d = Director::getInstance();
     for (int i = 0; i < frames && !d.isEnded(); ++i) {
         drainMainThreadQueue();
+        if (onFrameStart) onFrameStart();
+        if (d.isEnded()) break;
         d.mainLoopStep(delta_);
     }
 }

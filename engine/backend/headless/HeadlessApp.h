@@ -3,6 +3,8 @@
 // (1/60 s unless set) and feeds touches and keys through the same
 // InputDispatcher a window would, so tests, replays and bots play exactly
 // as a player does. Nothing here reads a clock: runs are deterministic.
+#include <functional>
+
 #include "engine/core/Geometry.h"
 #include "engine/core/KeyListener.h"
 #include "engine/core/TouchListener.h"
@@ -30,6 +32,11 @@ public:
     void tap(Vec2 design, int id = 0);
     // Key down and up; answers whether a listener handled the press.
     bool pressKey(KeyCode key);
+
+    // Runs at the start of every frame, after the main thread queue and
+    // before the frame, where a window delivers its input: replays inject
+    // there.
+    std::function<void()> onFrameStart;
 
 private:
     float delta_ = 1.f / 60.f;

@@ -108,7 +108,7 @@ bool SdlApp::pumpEvents() {
             quit_ = true;
         else if (e.type == SDL_WINDOWEVENT)
             onWindowEvent(e.window.event);
-        else
+        else if (options_.passInput)
             input_.handle(e);
     }
     return !quit_;
@@ -146,6 +146,8 @@ uint64_t SdlApp::run(uint64_t maxFrames) {
             SDL_WaitEventTimeout(nullptr, kMinimizedWaitMs);
             continue;
         }
+        if (onFrameStart) onFrameStart();
+        if (director.isEnded()) break;
         director.mainLoopStep(director.getAnimationInterval());
         ++frames;
         drawFrame();

@@ -27,6 +27,9 @@ struct SdlAppOptions {
     Size frameSize{720, 1440};  // the phone-sized frame
     float scale = 0.5f;         // window pixels per frame pixel
     bool vsync = true;
+    // False: the window's mouse, fingers and keys go nowhere (a replay
+    // plays); closing the window still quits.
+    bool passInput = true;
 };
 
 class SdlApp {
@@ -51,6 +54,9 @@ public:
     // down and up again (the game pauses its music there).
     std::function<void()> onEnterBackground;
     std::function<void()> onEnterForeground;
+    // Runs at the start of every frame, after the window's input and before
+    // the frame: replays inject their inputs there.
+    std::function<void()> onFrameStart;
 
     Size getWindowPixels() const;
 
