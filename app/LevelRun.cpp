@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "app/CommandRun.h"
 #include "engine/backend/sdl/SdlApp.h"
@@ -10,6 +11,8 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/play/PlayHost.h"
 #include "game/play/Replay.h"
+#include "game/play/ReplayPlayback.h"
+#include "game/play/ReplayWriter.h"
 
 namespace app {
 
@@ -44,44 +47,85 @@ int runHeadless(const PlayOptions& line, const LevelSource& level) {
     });
 }
 
+// The replay must find a level file from any folder.
+LevelSource absoluteSource(const LevelSource& level) {
+    LevelSource source = level;
+    if (!level.file.empty()) {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(level.file, ec);
+        if (!ec) source.file = absolute.lexically_normal().string();
+    }
+    return source;
+}
+
+// The game is recorded as it is played: the replay survives a crash.
+std::unique_ptr<ReplayWriter> startRecording(const LevelSource& level, uint32_t seed, uint64_t firstFrame) {
+    std::string error;
+    const std::string path = Replay::NewFilePath(level, seed);
+    std::unique_ptr<ReplayWriter> writer =
+        path.empty() ? nullptr : ReplayWriter::Open(path, absoluteSource(level), seed, firstFrame, error);
+    if (!writer) {
+        std::cerr << "plimbo: this game is not recorded" << (error.empty() ? "" : ": " + error) << "\n";
+        return nullptr;
+    }
+    writer->Attach(Director::getInstance().getInputDispatcher());
+    return writer;
+}
+
+void stopRecording(ReplayWriter* writer) {
+    if (!writer) return;
+    std::string error;
+    if (writer->Close(Director::getInstance().getTotalFrames(), error))
+        std::cerr << "plimbo: replay saved to " << writer->path() << " (plimbo sim --replay " << writer->path()
+                  << ")\n";
+    else
+        std::cerr << "plimbo: the replay was not saved completely: " << error << "\n";
+}
+
 int runWindow(const PlayOptions& line, const LevelSource& level) {
     SdlApp window(windowOptions(line));
     if (!openWindow(window)) return 1;
 
-    Replay replay;
-    replay.level = level;
-    // The replay must find the file from any folder.
-    if (!level.file.empty()) {
-        std::error_code ec;
-        const std::filesystem::path absolute = std::filesystem::absolute(level.file, ec);
-        if (!ec) replay.level.file = absolute.lexically_normal().string();
-    }
-    replay.seed = seedFor(line);
+    const uint32_t seed = seedFor(line);
     Ptr<PlayHost> host;
-    if (!startLevel(level, replay.seed, host)) return 1;
+    if (!startLevel(level, seed, host)) return 1;
     // Frames count from the level's first frame, as in a headless run.
-    const uint64_t firstFrame = Director::getInstance().getTotalFrames();
-    host->onTouchEnd = [&replay, firstFrame](Vec2 point) {
-        replay.inputs.push_back({Director::getInstance().getTotalFrames() - firstFrame, point});
-    };
+    std::unique_ptr<ReplayWriter> writer = startRecording(level, seed, Director::getInstance().getTotalFrames());
     window.run(static_cast<uint64_t>(line.frames));
-    replay.frames = Director::getInstance().getTotalFrames() - firstFrame;
 
     const int status = saveWindowScreenshot(line, window);
-    host->onTouchEnd = nullptr;
+    stopRecording(writer.get());
     Director::getInstance().reset();
+    return status;
+}
 
+// A recorded game in the window: its inputs arrive at the frames they were
+// recorded at, the window's own input goes nowhere.
+int runReplayWindow(const PlayOptions& line) {
     std::string error;
-    const std::string path = Replay::NewFilePath(level, replay.seed);
-    if (path.empty() || !replay.Save(path, error)) {
-        std::cerr << "plimbo: the replay was not saved" << (error.empty() ? "" : ": " + error) << "\n";
-    } else {
-        std::cerr << "plimbo: replay saved to " << path << " (plimbo sim --replay " << path << ")\n";
-    }
+    const std::optional<Replay> replay = Replay::Load(line.replay, error);
+    if (!replay) return fail(error);
+    for (const std::string& warning : replay->warnings) std::cerr << "plimbo: warning: " << warning << "\n";
+
+    SdlAppOptions options = windowOptions(line);
+    options.passInput = false;
+    SdlApp window(options);
+    if (!openWindow(window)) return 1;
+    Ptr<PlayHost> host;
+    if (!startLevel(replay->level, replay->seed, host)) return 1;
+    ReplayPlayback playback(*replay, *host, Director::getInstance().getTotalFrames());
+    window.onFrameStart = [&playback] { return playback.OnFrameStart(); };
+    window.run(static_cast<uint64_t>(line.frames));
+    window.onFrameStart = nullptr;
+
+    const int status = saveWindowScreenshot(line, window);
+    Director::getInstance().reset();
     return status;
 }
 
 }  // namespace
+
+int runReplay(const PlayOptions& options) { return runReplayWindow(options); }
 
 int runLevel(const PlayOptions& options, const LevelSource& level) {
     return options.headless ? runHeadless(options, level) : runWindow(options, level);

@@ -19,6 +19,14 @@ void PlayCommand::Configure(CLI::App& app) {
                     "the random seed of --level (default: from the clock)")
         ->type_name("S");
     addParsedOption(
+        app, "--replay", options_.replay,
+        [](const std::string& v, std::string& e) -> std::optional<std::string> {
+            if (v.empty()) e = "--replay needs a replay file";
+            return v.empty() ? std::nullopt : std::optional(v);
+        },
+        "play a recorded game in the window (the mouse and keys do nothing)")
+        ->type_name("FILE");
+    addParsedOption(
         app, "--frames", options_.frames,
         [](const std::string& v, std::string& e) { return parseCountArgument("--frames", v, 1, kMaxFrames, e); },
         "run N frames, then exit")
@@ -46,11 +54,16 @@ std::string PlayCommand::Check() const {
     // Nothing else would end a run without a window.
     if (options_.headless && options_.frames == 0) return "--headless needs --frames N";
     if (options_.seed && !options_.level) return "--seed needs --level";
+    if (!options_.replay.empty() && (options_.level || options_.seed || options_.demo))
+        return "--replay plays a recorded game: it takes no --level, --seed or --demo";
+    if (!options_.replay.empty() && options_.headless)
+        return "--replay plays in the window; plimbo sim --replay FILE plays it headless";
     return {};
 }
 
 int PlayCommand::Run() {
     if (options_.demo) return runDemo(options_);
+    if (!options_.replay.empty()) return runReplay(options_);
     // Until the map exists, the game opens on the first level.
     return runLevel(options_, options_.level.value_or(LevelSource::Shipped(1)));
 }

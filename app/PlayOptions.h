@@ -20,6 +20,7 @@ struct PlayOptions {
     engine::Size frameSize{720, 1440};
     std::optional<LevelSource> level;  // none: level 1
     std::optional<uint32_t> seed;      // with --level; else from the clock
+    std::string replay;                // a recorded game to play in the window
 };
 
 }  // namespace app

@@ -9,9 +9,8 @@ namespace {
 
 constexpr std::array<const char*, 4> kPhaseNames = {"began", "moved", "ended", "cancelled"};
 // In KeyCode order.
-constexpr std::array<const char*, 18> kKeyNames = {"back", "0",     "1",    "2",  "3",    "4",
-                                                   "5",    "6",     "7",    "8",  "9",    "enter",
-                                                   "space", "left", "right", "up", "down", "other"};
+constexpr std::array<const char*, 18> kKeyNames = {
+    "back", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "enter", "space", "left", "right", "up", "down", "other"};
 static_assert(kKeyNames.size() == static_cast<size_t>(KeyCode::Other) + 1, "one name per key code");
 
 }  // namespace

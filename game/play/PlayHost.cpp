@@ -338,7 +338,6 @@ bool PlayHost::onTouchBegan(const engine::Touch& touch) {
 }
 
 void PlayHost::onTouchEnded(const engine::Touch& touch) {
-    if (onTouchEnd) onTouchEnd(touch.location);
     if (!logicWorking_ || !touchInputWorking_) return;
     Cell* cell = TapListener::GetTouchedCell(touch);
     if (!cell || !cell->get_HasItem()) return;

@@ -87,10 +87,6 @@ public:
     // the board.
     std::optional<std::pair<int, int>> CellAt(engine::Vec2 design) const;
 
-    // Every touch end the host receives, before it acts on it (replays
-    // record here).
-    std::function<void(engine::Vec2 design)> onTouchEnd;
-
     // ---- what the board and the level call on the screen ----
     void PrepareGoals(const std::vector<Goal>& goals);
     void InitStars(const std::vector<int32_t>& thresholds);

@@ -4,11 +4,13 @@
 #include <rapidjson/writer.h>
 
 #include "engine/core/Director.h"
+#include "engine/core/InputDispatcher.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/board/Grid.h"
 #include "game/level/Level.h"
 #include "game/play/ItemTypeName.h"
 #include "game/play/Replay.h"
+#include "game/play/ReplayPlayback.h"
 
 namespace {
 
@@ -161,12 +163,24 @@ bool PlaySession::TapCell(int x, int y) {
 bool PlaySession::TouchEnd(engine::Vec2 design) {
     const Level* level = host_->get_Level();
     const int movesBefore = level ? level->movesUsed : 0;
-    app_->tap(design);
+    Deliver(engine::InputEvent::Touch(engine::TouchPhase::Began, 0, design));
+    Deliver(engine::InputEvent::Touch(engine::TouchPhase::Ended, 0, design));
+    return level && level->movesUsed != movesBefore;
+}
+
+void PlaySession::Deliver(const engine::InputEvent& input) {
+    const Level* level = host_->get_Level();
+    const int movesBefore = level ? level->movesUsed : 0;
+    engine::Director::getInstance().getInputDispatcher().dispatch(input);
     touchedSinceStep_ = true;
-    if (level && level->movesUsed != movesBefore) return true;
+    if (input.kind != engine::InputEvent::Kind::Touch || input.phase != engine::TouchPhase::Ended) return;
+    if (level && level->movesUsed != movesBefore) return;
     // Replayed touches are reported by the cell under them, as sim taps are.
-    if (const std::optional<std::pair<int, int>> cell = host_->CellAt(design)) rejectedTaps_.push_back(*cell);
-    return false;
+    if (const std::optional<std::pair<int, int>> cell = host_->CellAt(input.point)) rejectedTaps_.push_back(*cell);
+}
+
+void PlaySession::Record(engine::IInputRecorder* recorder) {
+    engine::Director::getInstance().getInputDispatcher().setRecorder(recorder);
 }
 
 void PlaySession::Finish() {
@@ -178,12 +192,10 @@ void PlaySession::Finish() {
 }
 
 void PlaySession::Play(const Replay& replay) {
-    for (const ReplayInput& input : replay.inputs) {
-        if (input.frame > frames()) Step(static_cast<int>(input.frame - frames()));
-        TouchEnd(input.touchEnd);
-    }
-    if (replay.frames > frames()) Step(static_cast<int>(replay.frames - frames()));
-    Finish();
+    ReplayPlayback playback(replay, *host_, 0, [this](const engine::InputEvent& input) { Deliver(input); });
+    app_->onFrameStart = [&playback] { return playback.OnFrameStart(); };
+    while (!playback.IsOver() && !engine::Director::getInstance().isEnded()) Step();
+    app_->onFrameStart = nullptr;
 }
 
 SessionResult PlaySession::Result() const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/backend/headless/HeadlessApp.h"
+#include "engine/core/InputEvent.h"
 #include "engine/core/Ref.h"
 #include "game/play/BoardSnapshot.h"
 #include "game/play/LevelSource.h"
@@ -72,15 +73,21 @@ public:
     // rejected. False without a touch for a cell off the board.
     bool TapCell(int x, int y);
     bool IsOnBoard(int x, int y) const;
-    // A touch end at a design point, now (replays); true when it made a
-    // move. A touch on the board that did nothing is remembered as rejected.
+    // A touch end at a design point, now; true when it made a move. A touch
+    // on the board that did nothing is remembered as rejected.
     bool TouchEnd(engine::Vec2 design);
+    // Any input, now, through the dispatcher; a touch end that did nothing
+    // on the board is remembered as rejected.
+    void Deliver(const engine::InputEvent& input);
     // After the last tap: settles, and when the level has been decided,
     // steps through the end-of-level sequence as far as it is built.
     void Finish();
 
-    // Plays a replay's touches at their frames, then runs to its end.
+    // Delivers a replay's inputs at the start of their frames, then runs to
+    // its end as a window playing it would.
     void Play(const Replay& replay);
+    // The dispatcher's inputs go to `recorder` (nullptr: no more).
+    void Record(engine::IInputRecorder* recorder);
 
     SessionResult Result() const;
 

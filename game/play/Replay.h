@@ -1,42 +1,64 @@
 #pragma once
 // A game as its inputs: the level, the seed the generator had right before
-// the build, and each touch end with the frame it arrived after (frames
-// counted from the level's first frame, in design coordinates). Played back
-// headless at the same frames it is the same game, because the window and
-// headless runs execute the same code at a fixed 1/60 s.
+// the build, and every input that entered the InputDispatcher (touch
+// phases, keys, host reports) with the frame it arrived after, frames
+// counted from the level's first frame, points in design coordinates.
+// Delivered again through the dispatcher at the same frames it is the same
+// game, in the window or headless, because both run the same code at a
+// fixed 1/60 s.
 //
-// File form (JSON):
-//   {"format": "plimbo-replay", "version": 1,
-//    "level": 3  or  "level_file": "/path/to/level",
-//    "seed": 12345, "frames": 2400,
-//    "inputs": [{"frame": 118, "touch_end": [412.5, 630.25]}, ...]}
-// "frames" is how long the game ran; playback runs at least that long.
+// File form (version 2): JSON lines, written as the game goes, one line per
+// input, so a game that stops half-way (a crash, a kill) leaves a replay
+// that plays up to there:
+//   {"format":"plimbo-replay","version":2,"level":3,"seed":12345}
+//   {"frame":118,"touch":"began","id":0,"at":[412.5,630.25]}
+//   {"frame":118,"touch":"ended","id":0,"at":[412.5,630.25]}
+//   {"frame":300,"key":"back","down":true}
+//   {"frame":420,"host":"rewarded_video","payload":"done"}
+//   {"frame":2400,"end":true}
+// "level_file": PATH replaces "level" for a level file. The end line says
+// how long the game ran; a file without one ends at its last input. A last
+// line cut short is dropped with a warning. Version 1 files (one JSON
+// object holding touch ends) still read: each touch end becomes a touch
+// that begins and ends at its frame, as it was played.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Geometry.h"
+#include "engine/core/InputEvent.h"
 #include "game/play/LevelSource.h"
 
 struct ReplayInput {
-    uint64_t frame = 0;  // frames completed before the touch arrived
-    engine::Vec2 touchEnd;
+    uint64_t frame = 0;  // frames completed before the input arrived
+    engine::InputEvent input;
 };
 
 struct Replay {
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
+    static constexpr int kOldestVersion = 1;
 
     LevelSource level;
     uint32_t seed = 1;
-    uint64_t frames = 0;
+    // How long the game ran; none when the file has no end line.
+    std::optional<uint64_t> frames;
     std::vector<ReplayInput> inputs;
+    // What was wrong but did not stop the replay from playing.
+    std::vector<std::string> warnings;
 
-    std::string ToJson() const;
-    // None with the reason in `error` for anything but a well-formed replay
-    // (inputs must be in frame order).
-    static std::optional<Replay> FromJson(std::string_view text, std::string& error);
+    // The last frame the replay reaches: its end, or its last input.
+    uint64_t LastFrame() const;
+
+    // The lines of the file, each ending in a line break.
+    std::string HeaderLine() const;
+    static std::string InputLine(const ReplayInput& input);
+    static std::string EndLine(uint64_t frames);
+    std::string ToText() const;
+
+    // None with the reason in `error` for anything but a replay this
+    // program can play (inputs must be in frame order).
+    static std::optional<Replay> FromText(std::string_view text, std::string& error);
 
     bool Save(const std::string& path, std::string& error) const;
     static std::optional<Replay> Load(const std::string& path, std::string& error);

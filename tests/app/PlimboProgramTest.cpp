@@ -86,6 +86,9 @@ TEST(PlimboProgramTest, BadCommandLinesExitTwoWithAMessage) {
         {"level frobnicate", "unknown level command 'frobnicate'"},
         {"level", "level needs a command: check"},
         {"--headless sim --level 1", "--headless is an option of the game itself, not of sim"},
+        {"--replay", "--replay needs a value"},
+        {"--replay r.jsonl --level 2", "--replay plays a recorded game: it takes no --level"},
+        {"--replay r.jsonl --headless --frames 3", "plimbo sim --replay FILE plays it headless"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

@@ -32,7 +32,8 @@ protected:
     }
 
     Probe& probe(const std::string& name, Node& parent, int z, Rect box, bool swallow, bool handlesKeys = false) {
-        Probe& p = probes.emplace_back(Probe{name, &log, Node::create(), TouchListener::create(), KeyListener::create()});
+        Probe& p =
+            probes.emplace_back(Probe{name, &log, Node::create(), TouchListener::create(), KeyListener::create()});
         p.node->setPosition(box.origin);
         p.node->setContentSize(box.size);
         parent.addChild(p.node, z, name);
@@ -189,6 +190,50 @@ TEST_F(InputTest, LayerHooksReceiveInputWhenEnabled) {
     layer->setTouchEnabled(false);
     app->tap({1, 2});
     EXPECT_EQ(layer->ended.size(), 1u);
+}
+
+// The recorder sees every input as it enters, before anyone takes it and
+// even when nobody can (a scene change blocks input): a replay that skipped
+// the dropped ones would meet another scene. The cancel the dispatcher
+// makes up for a lost end is not an input and is not recorded.
+TEST_F(InputTest, RecorderSeesEveryInputAsItEnters) {
+    struct Log : IInputRecorder {
+        std::vector<std::pair<uint64_t, InputEvent>> inputs;
+        void onInput(uint64_t frame, const InputEvent& input) override { inputs.emplace_back(frame, input); }
+    } recorder;
+    InputDispatcher& input = Director::getInstance().getInputDispatcher();
+    std::vector<std::string> reports;
+    input.setHostReportHandler(
+        [&](const std::string& name, const std::string& payload) { reports.push_back(name + "=" + payload); });
+    input.setRecorder(&recorder);
+    probe("screen", *scene, 0, {{0, 0}, {720, 1280}}, true);
+    app->step(2);
+    app->touch(TouchPhase::Began, {5, 6});
+    app->touch(TouchPhase::Began, {7, 8});  // the first one's end was lost
+    app->touch(TouchPhase::Ended, {7, 8});
+    app->pressKey(KeyCode::Digit3);
+    InputDispatcher::postHostReport("video", "done");
+    app->step(1);  // reports from the host arrive at the next frame
+    input.setBlocked(true);
+    app->tap({1, 1});
+    input.setRecorder(nullptr);
+    app->tap({2, 2});
+
+    const std::vector<std::pair<uint64_t, InputEvent>> expected = {
+        {2, InputEvent::Touch(TouchPhase::Began, 0, {5, 6})}, {2, InputEvent::Touch(TouchPhase::Began, 0, {7, 8})},
+        {2, InputEvent::Touch(TouchPhase::Ended, 0, {7, 8})}, {2, InputEvent::Key(KeyCode::Digit3, true)},
+        {2, InputEvent::Key(KeyCode::Digit3, false)},         {2, InputEvent::HostReport("video", "done")},
+        {3, InputEvent::Touch(TouchPhase::Began, 0, {1, 1})}, {3, InputEvent::Touch(TouchPhase::Ended, 0, {1, 1})},
+    };
+    ASSERT_EQ(recorder.inputs.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(recorder.inputs[i].first, expected[i].first) << i;
+        EXPECT_TRUE(recorder.inputs[i].second == expected[i].second) << i;
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"screen.began", "screen.cancelled", "screen.began", "screen.ended",
+                                             "screen.key4"}));  // Digit3 is key code 4
+    EXPECT_EQ(reports, (std::vector<std::string>{"video=done"}));
+    input.setHostReportHandler(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The headless session frame by frame: when the level decides, and that a
-// recorded game plays back to the same end.
+// The headless session frame by frame: when the level decides and that the
+// board is at rest between taps.
 #include <gtest/gtest.h>
 
 #include "engine/core/Director.h"
@@ -7,7 +7,6 @@
 #include "game/level/Level.h"
 #include "game/play/BoardRestCheck.h"
 #include "game/play/PlaySession.h"
-#include "game/play/Replay.h"
 #include "game/turn/FallManager.h"
 #include "tests/play/PlayTestLevel.h"
 
@@ -98,36 +97,6 @@ TEST(SessionTest, TapBlocksAtRestFollowTheLevelState) {
     level.goalsCompleted = true;
     EXPECT_TRUE(BoardRestCheck::TapBlocksAtRest(level, 2));
     EXPECT_FALSE(BoardRestCheck::TapBlocksAtRest(level, 0));
-}
-
-// A game recorded at the host's touch seam (as the window records it),
-// saved and read back, replays to exactly the same end.
-TEST(SessionTest, RecordedGameReplaysToTheSameEnd) {
-    playtest::UseBuiltResources();
-    std::string error;
-    Replay replay;
-    replay.level = LevelSource::Shipped(1);
-    replay.seed = 99;
-    std::string direct;
-    {
-        auto session = PlaySession::Start(replay.level, replay.seed, error);
-        ASSERT_TRUE(session) << error;
-        session->host().onTouchEnd = [&](engine::Vec2 point) { replay.inputs.push_back({session->frames(), point}); };
-        for (int i = 0; i < 6; ++i) session->TapCell(i % 5, (i * 2) % 5);
-        session->Step(17);  // the player looked on a little
-        replay.frames = session->frames();
-        session->host().onTouchEnd = nullptr;
-        session->Finish();
-        direct = session->Result().ToJson();
-    }
-    ASSERT_EQ(replay.inputs.size(), 6u);
-    const std::string path = ::testing::TempDir() + "/plimbo_play_replay.json";
-    ASSERT_TRUE(replay.Save(path, error)) << error;
-    const std::optional<Replay> loaded = Replay::Load(path, error);
-    ASSERT_TRUE(loaded) << error;
-    const std::optional<SessionResult> replayed = PlaySession::PlayReplay(*loaded, error);
-    ASSERT_TRUE(replayed) << error;
-    EXPECT_EQ(replayed->ToJson(), direct);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void HeadlessApp::step(int frames) {
     Director& d = Director::getInstance();
     for (int i = 0; i < frames && !d.isEnded(); ++i) {
         drainMainThreadQueue();
-        if (onFrameStart) onFrameStart();
+        if (onFrameStart && !onFrameStart()) break;
         if (d.isEnded()) break;
         d.mainLoopStep(delta_);
     }

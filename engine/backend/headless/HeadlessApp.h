@@ -35,8 +35,8 @@ public:
 
     // Runs at the start of every frame, after the main thread queue and
     // before the frame, where a window delivers its input: replays inject
-    // there.
-    std::function<void()> onFrameStart;
+    // there. Answering false stops step() before that frame.
+    std::function<bool()> onFrameStart;
 
 private:
     float delta_ = 1.f / 60.f;

@@ -146,7 +146,7 @@ uint64_t SdlApp::run(uint64_t maxFrames) {
             SDL_WaitEventTimeout(nullptr, kMinimizedWaitMs);
             continue;
         }
-        if (onFrameStart) onFrameStart();
+        if (onFrameStart && !onFrameStart()) break;
         if (director.isEnded()) break;
         director.mainLoopStep(director.getAnimationInterval());
         ++frames;

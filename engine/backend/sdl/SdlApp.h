@@ -55,8 +55,9 @@ public:
     std::function<void()> onEnterBackground;
     std::function<void()> onEnterForeground;
     // Runs at the start of every frame, after the window's input and before
-    // the frame: replays inject their inputs there.
-    std::function<void()> onFrameStart;
+    // the frame: replays inject their inputs there. Answering false ends
+    // run() before that frame.
+    std::function<bool()> onFrameStart;
 
     Size getWindowPixels() const;
 
