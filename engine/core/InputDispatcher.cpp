@@ -136,8 +136,8 @@ void InputDispatcher::dispatch(const InputEvent& input) {
     }
 }
 
-void InputDispatcher::postHostReport(std::string name, std::string payload) {
-    postToMainThread([name = std::move(name), payload = std::move(payload)] {
+void InputDispatcher::postHostReport(MainThreadQueue& queue, std::string name, std::string payload) {
+    queue.post([name = std::move(name), payload = std::move(payload)] {
         Director::getInstance().getInputDispatcher().dispatchHostReport(name, payload);
     });
 }

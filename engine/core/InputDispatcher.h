@@ -21,6 +21,8 @@
 
 namespace engine {
 
+class MainThreadQueue;
+
 class InputDispatcher {
 public:
     // Binds a listener to a node (the node owns it).
@@ -54,9 +56,9 @@ public:
     void setRecorder(IInputRecorder* recorder) { recorder_ = recorder; }
     IInputRecorder* getRecorder() const { return recorder_; }
 
-    // Any thread: the report enters the game thread's dispatcher at the
-    // start of the next frame (through the main thread queue).
-    static void postHostReport(std::string name, std::string payload);
+    // Any thread: the report enters the dispatcher of the game thread that
+    // owns `queue` (the queue it handed the host) at its next frame start.
+    static void postHostReport(MainThreadQueue& queue, std::string name, std::string payload);
 
 private:
     struct Claim {

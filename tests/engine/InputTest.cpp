@@ -7,6 +7,7 @@
 #include "engine/core/InputDispatcher.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace engine;
@@ -212,7 +213,7 @@ TEST_F(InputTest, RecorderSeesEveryInputAsItEnters) {
     app->touch(TouchPhase::Began, {7, 8});  // the first one's end was lost
     app->touch(TouchPhase::Ended, {7, 8});
     app->pressKey(KeyCode::Digit3);
-    InputDispatcher::postHostReport("video", "done");
+    InputDispatcher::postHostReport(MainThreadQueue::getInstance(), "video", "done");
     app->step(1);  // reports from the host arrive at the next frame
     input.setBlocked(true);
     app->tap({1, 1});
