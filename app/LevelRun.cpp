@@ -128,6 +128,9 @@ int runReplayWindow(const PlayOptions& line) {
 int runReplay(const PlayOptions& options) { return runReplayWindow(options); }
 
 int runLevel(const PlayOptions& options, const LevelSource& level) {
+    // A level that cannot be played is refused before a window opens.
+    if (const LevelReadResult read = level.Read(); !read.IsBuildable())
+        return fail(level.CannotPlay(read.ProblemsText()));
     return options.headless ? runHeadless(options, level) : runWindow(options, level);
 }
 

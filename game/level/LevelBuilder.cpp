@@ -71,16 +71,6 @@ bool IsMultiCellKind(ItemType kind) {
     }
 }
 
-std::string ErrorsOf(const std::vector<LevelProblem>& problems) {
-    std::string text;
-    for (const LevelProblem& problem : problems) {
-        if (!problem.IsError()) continue;
-        if (!text.empty()) text += "\n";
-        text += problem.ToString();
-    }
-    return text;
-}
-
 void LogWarnings(const std::vector<LevelProblem>& problems) {
     for (const LevelProblem& problem : problems) {
         if (!problem.IsError()) engine::logLine(problem.ToString());
@@ -115,10 +105,10 @@ LevelBuilder::~LevelBuilder() {
 LevelBuildResult LevelBuilder::buildLevel() { return buildLevel(LevelDataMetaSerializer::ReadLevel(CurrentLevelNo)); }
 
 LevelBuildResult LevelBuilder::buildLevel(LevelReadResult read) {
+    // The caller says why once; the log would say it a second time.
     if (!read.IsBuildable()) {
-        std::string message = ErrorsOf(read.problems);
+        std::string message = read.ProblemsText();
         if (message.empty()) message = "the level could not be read";
-        engine::logLine("LevelBuilder: level refused: " + message);
         return LevelBuildResult::Failure(message);
     }
     LogWarnings(read.problems);
@@ -143,7 +133,7 @@ LevelBuildResult LevelBuilder::build(int levelNumber, uint32_t seed) {
 }
 
 LevelBuildResult LevelBuilder::build(const std::string& levelFile, uint32_t seed) {
-    LevelReadResult read = LevelDataMetaSerializer::ReadResource(levelFile);
+    LevelReadResult read = LevelDataMetaSerializer::ReadFile(levelFile);
     Mathf::Random::Seed(seed);
     return buildLevel(std::move(read));
 }

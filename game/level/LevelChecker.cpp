@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "game/level/LevelDataMetaSerializer.h"
@@ -42,15 +40,7 @@ std::vector<std::string> LevelChecker::CollectLevelFiles(const std::string& fold
 }
 
 std::vector<LevelProblem> LevelChecker::CheckFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return SingleError(path, "cannot be opened");
-    // Read one byte more than the reader accepts, so an oversized file is
-    // refused without loading all of it.
-    std::string text(LevelDataMetaSerializer::MaxTextSize + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return SingleError(path, "cannot be read");
-    return LevelDataMetaSerializer::ReadText(text, path).problems;
+    return LevelDataMetaSerializer::ReadFile(path).problems;
 }
 
 void LevelChecker::Report(const std::vector<LevelProblem>& problems) {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <system_error>
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
@@ -61,6 +65,34 @@ std::size_t FindTooDeepNesting(std::string_view text, int maxDepth) {
         }
     }
     return std::string_view::npos;
+}
+
+// The reader takes the first of two equal keys; a designer who wrote one
+// twice (an edit pasted over an old line) must hear which one counts.
+void WarnDuplicateKeys(const rapidjson::Value& value, const std::string& path, LevelProblemList& problems) {
+    if (value.IsArray()) {
+        for (rapidjson::SizeType i = 0; i < value.Size(); ++i)
+            WarnDuplicateKeys(value[i], LevelJsonReader::Element(path, i), problems);
+        return;
+    }
+    if (!value.IsObject()) return;
+    std::set<std::string_view> seen;
+    for (const auto& member : value.GetObject()) {
+        const std::string_view key(member.name.GetString(), member.name.GetStringLength());
+        const std::string memberPath = LevelJsonReader::Member(path, key);
+        if (!seen.insert(key).second)
+            problems.Warning(memberPath, "the key is given twice; the first one is used");
+        else
+            WarnDuplicateKeys(member.value, memberPath, problems);
+    }
+}
+
+LevelReadResult SingleError(const std::string& file, std::string message) {
+    LevelProblemList problems(file);
+    problems.Error("", std::move(message));
+    LevelReadResult result;
+    result.problems = problems.TakeProblems();
+    return result;
 }
 
 class RecordReader {
@@ -205,12 +237,7 @@ std::string LevelDataMetaSerializer::LevelFileName(int levelNo) {
 LevelReadResult LevelDataMetaSerializer::ReadText(std::string_view text, const std::string& displayName) {
     LevelProblemList problems(displayName);
     LevelReadResult result;
-    if (text.size() > MaxTextSize) {
-        problems.Error("", "the file is " + std::to_string(text.size()) + " bytes; level files are at most " +
-                               std::to_string(MaxTextSize));
-        result.problems = problems.TakeProblems();
-        return result;
-    }
+    if (text.size() > MaxTextSize) return SingleError(displayName, TooLarge(text.size()));
     const std::size_t tooDeep = FindTooDeepNesting(text, MaxNestingDepth);
     if (tooDeep != std::string_view::npos) {
         problems.Error("", "not a level file: nesting deeper than " + std::to_string(MaxNestingDepth) + " levels at " +
@@ -234,6 +261,7 @@ LevelReadResult LevelDataMetaSerializer::ReadText(std::string_view text, const s
     }
 
     result.data = std::make_unique<LevelMetaData>();
+    WarnDuplicateKeys(document, "", problems);
     RecordReader(problems).Read(document, *result.data);
     LevelValidator::Check(*result.data, problems);
     result.problems = problems.TakeProblems();
@@ -242,17 +270,49 @@ LevelReadResult LevelDataMetaSerializer::ReadText(std::string_view text, const s
 
 LevelReadResult LevelDataMetaSerializer::ReadResource(const std::string& name) {
     const std::optional<std::string> text = engine::FileUtils::getInstance().getStringFromFile(name);
-    if (!text) {
-        LevelProblemList problems(name);
-        problems.Error("", "level file not found in the resource search paths");
-        LevelReadResult result;
-        result.problems = problems.TakeProblems();
-        return result;
-    }
+    if (!text) return SingleError(name, "level file not found in the resource search paths");
     return ReadText(*text, name);
 }
 
-LevelReadResult LevelDataMetaSerializer::ReadLevel(int levelNo) { return ReadResource(LevelFileName(levelNo)); }
+LevelReadResult LevelDataMetaSerializer::ReadLevel(int levelNo) {
+    const std::string name = LevelFileName(levelNo);
+    if (engine::FileUtils::getInstance().isFileExist(name)) return ReadResource(name);
+    const int shipped = ShippedLevelCount();
+    return SingleError(name, "there is no level " + std::to_string(levelNo) +
+                                 (shipped > 0 ? "; the shipped levels are 1 to " + std::to_string(shipped)
+                                              : "; no levels are shipped"));
+}
+
+int LevelDataMetaSerializer::ShippedLevelCount() {
+    const engine::FileUtils& files = engine::FileUtils::getInstance();
+    int count = 0;
+    while (files.isFileExist(LevelFileName(count + 1))) ++count;
+    return count;
+}
+
+std::string LevelDataMetaSerializer::TooLarge(std::uintmax_t bytes) {
+    return "the file is " + std::to_string(bytes) + " bytes; level files are at most " + std::to_string(MaxTextSize);
+}
+
+LevelReadResult LevelDataMetaSerializer::ReadFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) return SingleError(path, "no such file");
+    if (fs::is_directory(status)) return SingleError(path, "is a folder, not a level file");
+    if (!fs::is_regular_file(status)) return SingleError(path, "is not a regular file (a pipe or a device)");
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) return SingleError(path, "cannot be read: " + error.message());
+    if (size > MaxTextSize) return SingleError(path, TooLarge(size));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return SingleError(path, "cannot be opened");
+    // One byte more than allowed, in case the file grew since it was measured.
+    std::string text(MaxTextSize + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return SingleError(path, "cannot be read");
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return ReadText(text, path);
+}
 
 std::unique_ptr<LevelMetaData> LevelDataMetaSerializer::DeserializeLevelData(int levelNo) {
     LevelReadResult result = ReadLevel(levelNo);

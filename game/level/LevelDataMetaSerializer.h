@@ -7,6 +7,7 @@
 //
 // Never throws and never trusts the text: any bytes give a result.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,9 +27,19 @@ public:
     // "level/0007" for 7; wider numbers keep all their digits.
     static std::string LevelFileName(int levelNo);
 
-    // Through the engine's search paths.
+    // Through the engine's search paths. A level beyond the shipped ones
+    // names the shipped range.
     static LevelReadResult ReadLevel(int levelNo);
     static LevelReadResult ReadResource(const std::string& name);
+    // Levels 1..N are shipped (level/0001 onwards without a gap); 0 when none.
+    static int ShippedLevelCount();
+    // A level file on disk, as a level designer names it. Only a regular
+    // file is opened (a named pipe would block the reader for ever), and its
+    // real size is told before anything is read.
+    static LevelReadResult ReadFile(const std::string& path);
     // A text already in memory; displayName names it in the problems.
     static LevelReadResult ReadText(std::string_view text, const std::string& displayName);
+
+private:
+    static std::string TooLarge(std::uintmax_t bytes);
 };

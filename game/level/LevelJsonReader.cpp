@@ -1,13 +1,22 @@
 #include "game/level/LevelJsonReader.h"
 
+#include <cstdio>
+
 namespace {
 
-const char* TypeName(const rapidjson::Value& value) {
+// Numbers that do not fit say what they were, so "is 0" after a huge move
+// count is not a mystery.
+std::string TypeName(const rapidjson::Value& value) {
     if (value.IsNull()) return "null";
     if (value.IsBool()) return "a boolean";
     if (value.IsInt()) return "an integer";
-    if (value.IsInt64() || value.IsUint64()) return "an integer outside 32 bits";
-    if (value.IsNumber()) return "a fractional number";
+    if (value.IsInt64()) return "an integer outside 32 bits (" + std::to_string(value.GetInt64()) + ")";
+    if (value.IsUint64()) return "an integer outside 32 bits (" + std::to_string(value.GetUint64()) + ")";
+    if (value.IsNumber()) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", value.GetDouble());
+        return std::string("a fractional number (") + text + ")";
+    }
     if (value.IsString()) return "a string";
     if (value.IsArray()) return "an array";
     return "an object";
@@ -37,16 +46,16 @@ const rapidjson::Value* LevelJsonReader::Find(const rapidjson::Value& object, co
     return &member->value;
 }
 
-void LevelJsonReader::WrongType(std::string_view path, const char* expected, const rapidjson::Value& found) {
-    problems_.Warning(path,
-                      std::string("expected ") + expected + ", found " + TypeName(found) + "; the default is used");
+void LevelJsonReader::WrongType(std::string_view path, const char* expected, const rapidjson::Value& found,
+                                const std::string& instead) {
+    problems_.Warning(path, std::string("expected ") + expected + ", found " + TypeName(found) + "; " + instead);
 }
 
 int32_t LevelJsonReader::Int(const rapidjson::Value& object, const char* key, int32_t fallback, std::string_view path) {
     const rapidjson::Value* value = Find(object, key);
     if (value == nullptr) return fallback;
     if (!value->IsInt()) {
-        WrongType(Member(path, key), "an integer", *value);
+        WrongType(Member(path, key), "an integer", *value, "read as the default " + std::to_string(fallback));
         return fallback;
     }
     return value->GetInt();

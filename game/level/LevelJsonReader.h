@@ -36,7 +36,8 @@ public:
 private:
     // The member, or nullptr when it is missing or null.
     static const rapidjson::Value* Find(const rapidjson::Value& object, const char* key);
-    void WrongType(std::string_view path, const char* expected, const rapidjson::Value& found);
+    void WrongType(std::string_view path, const char* expected, const rapidjson::Value& found,
+                   const std::string& instead = "the default is used");
 
     LevelProblemList& problems_;
 };

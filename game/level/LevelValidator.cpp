@@ -99,7 +99,7 @@ private:
             const TiledEditorId id = level_.cells[k].tiledObject.id;
             const std::string path = Path::Element("_CellList", k) + "._TiledObject._Id";
             if (id != TiledEditorIds::NoCell && shapeOk && IsBoardEntry(k)) anyCell = true;
-            if (!CheckEditorId(id, path)) continue;
+            if (!CheckEditorId(id, path, "the cell is an existing, empty cell")) continue;
             const GroupId group = TiledEditorIdAsGroupId(id);
             if (group != NoGroupId && groupIds_.count(group) == 0) {
                 problems_.Warning(path, "group marker " + std::to_string(id) + " names group" +
@@ -124,10 +124,12 @@ private:
         return fileRowFromBottom < boardRows_;
     }
 
-    // False for an id outside the table (reported as an error).
-    bool CheckEditorId(TiledEditorId id, const std::string& path) {
+    // False for an id outside the table: like an id that names no kind, it
+    // is read as nothing (an existing, empty cell), so one typo does not
+    // refuse the level.
+    bool CheckEditorId(TiledEditorId id, const std::string& path, const char* becomes) {
         if (id >= 0 && id < TiledEditorIds::Count) return true;
-        problems_.Error(path, "editor id " + std::to_string(id) + " is outside 0..215");
+        problems_.Warning(path, "editor id " + std::to_string(id) + " is outside 0..215; " + becomes);
         return false;
     }
 
@@ -173,7 +175,7 @@ private:
             const TiledObjectMetaData& item = group.items[i];
             const std::string itemPath = Path::Element(Path::Member(path, "_Items"), i);
             const std::string idPath = Path::Member(itemPath, "_Id");
-            if (!CheckEditorId(item.id, idPath)) continue;
+            if (!CheckEditorId(item.id, idPath, "the group produces nothing when it draws it")) continue;
             if (TiledEditorIdAsItemType(item.id) == ItemType::None) {
                 problems_.Warning(idPath, "editor id " + std::to_string(item.id) +
                                               " names no item kind; the group produces nothing when it draws it");

@@ -256,7 +256,7 @@ bool PlayHost::Start(const LevelSource& source, uint32_t seed, std::string& erro
         source.file.empty() ? builder_->build(source.number, seed) : builder_->build(source.file, seed);
     Level* level = get_Level();
     if (!built || !level || !level->get_Grid()) {
-        error = "cannot play " + source.Describe() + (built.message.empty() ? "" : ": " + built.message);
+        error = source.CannotPlay(built.message);
         tearDown();
         return false;
     }
@@ -346,6 +346,17 @@ void PlayHost::onTouchEnded(const engine::Touch& touch) {
 }
 
 void PlayHost::onKeyPressed(engine::KeyEvent& event) {
+#ifndef NDEBUG
+    // Debug builds only: a player of a release build must never win by key.
+    if (event.key == engine::KeyCode::Digit0 || event.key == engine::KeyCode::Digit1) {
+        event.handled = true;
+        if (event.key == engine::KeyCode::Digit0)
+            levelComplete();
+        else
+            levelOutOfMoves();
+        return;
+    }
+#endif
     if (event.key != engine::KeyCode::Back) return;
     event.handled = true;
     engine::Director::getInstance().end();

@@ -98,6 +98,49 @@ TEST(PlimboProgramTest, BadCommandLinesExitTwoWithAMessage) {
     }
 }
 
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// A level that cannot be played is refused before any window opens (these
+// runs have no display), with its problems said once, the warnings behind
+// the errors included.
+TEST(PlimboProgramTest, UnplayableLevelsFailAtOnceWithOneMessage) {
+    const auto hugeMoves = tempFile("moves.json");
+    {
+        FILE* file = std::fopen(hugeMoves.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs(
+            R"({"_Width":1,"_Height":1,"_MoveCount":99999999999,"_GoalList":[{"_Name":"redcubegoal","_Count":1}],)"
+            R"("_CellList":[{"_TiledObject":{"_Id":2}}]})",
+            file);
+        std::fclose(file);
+    }
+    struct Case {
+        std::string args;
+        std::vector<std::string> says;
+    };
+    const Case cases[] = {
+        {"--level 27", {"cannot play level 27", "there is no level 27; the shipped levels are 1 to 26"}},
+        {"--level /nonexistent/level.json", {"cannot play level file /nonexistent/level.json", "no such file"}},
+        {"--level '" + hugeMoves.string() + "'",
+         {"warning: _MoveCount: expected an integer, found an integer outside 32 bits (99999999999)",
+          "error: _MoveCount: is 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ProgramRun run = runPlimbo(c.args);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        for (const std::string& part : c.says) EXPECT_EQ(occurrences(run.output, part), 1u) << run.output;
+        EXPECT_EQ(occurrences(run.output, "cannot play"), 1u) << run.output;
+        EXPECT_EQ(run.output.find("window"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("search paths"), std::string::npos) << run.output;
+    }
+    std::filesystem::remove(hugeMoves);
+}
+
 // A headless run plays its frames without any display and leaves a PNG of
 // the window's size (frame size x scale).
 TEST(PlimboProgramTest, HeadlessRunWritesAScreenshot) {

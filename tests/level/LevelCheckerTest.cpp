@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "game/level/LevelChecker.h"
 #include "LevelTestText.h"
+#include "game/level/LevelChecker.h"
 
 namespace {
 
@@ -16,8 +17,9 @@ namespace fs = std::filesystem;
 class LevelCheckerFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("plimbo_level_check_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ =
+            fs::temp_directory_path() /
+            ("plimbo_level_check_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -88,6 +90,40 @@ TEST_F(LevelCheckerFolder, MissingPathsAndEmptyFoldersFail) {
 
     std::ostringstream none;
     EXPECT_EQ(LevelChecker(none).CheckPaths({}), 1);
+}
+
+// Only a regular file is read: a named pipe would block the checker for
+// ever, and an oversized file is measured, not read (its size is the real
+// one, not the reader's limit).
+TEST_F(LevelCheckerFolder, PipesAndHugeFilesAreRefusedAtOnce) {
+    const std::string pipe = (folder_ / "0001").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string huge = Write("0002", "");
+    fs::resize_file(huge, 50u << 20);  // sparse: nothing is written
+    std::ostringstream out;
+    EXPECT_EQ(LevelChecker(out).CheckPaths({pipe, huge}), 1);
+    EXPECT_NE(out.str().find(pipe + ": error: is not a regular file"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(huge + ": error: the file is 52428800 bytes; level files are at most 1048576\n"),
+              std::string::npos)
+        << out.str();
+}
+
+// Mistakes a designer makes by hand are warnings with their key path: a key
+// written twice, an editor id outside the table.
+TEST_F(LevelCheckerFolder, HandMadeSlipsAreWarnings) {
+    const std::string twice = Write("0001", R"({"_Width":2,)" + leveltest::Level().substr(1));
+    const std::string id =
+        Write("0002", leveltest::Level(R"("_CellList":[)" + leveltest::Cell(2) + "," + leveltest::Cell(300) + "," +
+                                       leveltest::Cell(3) + "," + leveltest::Cell(3) + "]"));
+    std::ostringstream out;
+    EXPECT_EQ(LevelChecker(out).CheckPaths({twice, id}), 0) << out.str();
+    EXPECT_NE(out.str().find(twice + ": warning: _Width: the key is given twice; the first one is used\n"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find(id + ": warning: _CellList[1]._TiledObject._Id: editor id 300 is outside 0..215; the "
+                                  "cell is an existing, empty cell\n"),
+              std::string::npos)
+        << out.str();
 }
 
 // A file that is not JSON reports where the text breaks.

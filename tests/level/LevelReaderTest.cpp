@@ -130,6 +130,7 @@ TEST(LevelReader, ReadsShippedLevelSevenThroughSearchPaths) {
     files.setSearchPaths({std::string(PLIMBO_SOURCE_DIR) + "/assets/res/"});
     const std::unique_ptr<LevelMetaData> level = LevelDataMetaSerializer::DeserializeLevelData(7);
     const LevelReadResult missing = LevelDataMetaSerializer::ReadLevel(9999);
+    const int shipped = LevelDataMetaSerializer::ShippedLevelCount();
     files.setSearchPaths(saved);
 
     ASSERT_TRUE(level);
@@ -141,7 +142,9 @@ TEST(LevelReader, ReadsShippedLevelSevenThroughSearchPaths) {
 
     ASSERT_EQ(missing.problems.size(), 1u);
     EXPECT_FALSE(missing.data);
-    EXPECT_EQ(missing.problems[0].ToString(), "level/9999: error: level file not found in the resource search paths");
+    EXPECT_EQ(missing.problems[0].ToString(),
+              "level/9999: error: there is no level 9999; the shipped levels are 1 to " + std::to_string(shipped));
+    EXPECT_GE(shipped, 26);
 }
 
 struct ProblemCase {
@@ -166,7 +169,11 @@ std::vector<ProblemCase> ProblemCases() {
         {"width as a string", Level(R"("_Width":"2")"), W, "_Width", "expected an integer, found a string"},
         {"float id", Level(R"("_CellList":[)" + std::string(R"({"_TiledObject":{"_Id":2.5}},)") + Cell(2) + "," + Cell(3) + "," + Cell(3) + "]"),
          W, "_CellList[0]._TiledObject._Id", "expected an integer, found a fractional number"},
-        {"moves beyond 32 bits", Level(R"("_MoveCount":4294967296)"), W, "_MoveCount", "found an integer outside 32 bits"},
+        {"moves beyond 32 bits", Level(R"("_MoveCount":4294967296)"), W, "_MoveCount",
+         "found an integer outside 32 bits (4294967296); read as the default 0"},
+        {"key given twice", R"({"_Width":3,"_Height":2,"_Width":2})", W, "_Width", "given twice; the first one is used"},
+        {"key given twice deep down", Level(R"("_GoalList":[{"_Name":"redcubegoal","_Count":3,"_Count":4}])"), W,
+         "_GoalList[0]._Count", "given twice"},
         {"cell list is an object", Level(R"("_CellList":{})"), W, "_CellList", "expected an array, found an object"},
         {"goal is a number", Level(R"("_GoalList":[{"_Name":"redcubegoal","_Count":3},7])"), W, "_GoalList[1]", "expected an object, found an integer"},
         {"no moves", Level(R"("_MoveCount":0)"), E, "_MoveCount", "at least one move"},
@@ -189,9 +196,9 @@ std::vector<ProblemCase> ProblemCases() {
         {"all holes", Level(R"("_CellList":[)" + Cell(0) + "," + Cell(0) + "," + Cell(0) + "," + Cell(0) + "]"), E, "_CellList",
          "every cell is a hole"},
         {"id above the table", Level(R"("_CellList":[)" + Cell(2) + "," + Cell(216) + "," + Cell(3) + "," + Cell(3) + "]"),
-         E, "_CellList[1]._TiledObject._Id", "editor id 216 is outside 0..215"},
-        {"negative group item id", Level(R"("_GroupList":[{"_Name":"group1","_UseForDrop":1,"_Items":[{"_Id":-1}]}])"), E,
-         "_GroupList[0]._Items[0]._Id", "editor id -1 is outside 0..215"},
+         W, "_CellList[1]._TiledObject._Id", "editor id 216 is outside 0..215; the cell is an existing, empty cell"},
+        {"negative group item id", Level(R"("_GroupList":[{"_Name":"group1","_UseForDrop":1,"_Items":[{"_Id":-1}]}])"), W,
+         "_GroupList[0]._Items[0]._Id", "editor id -1 is outside 0..215; the group produces nothing"},
         {"id without a kind", Level(R"("_CellList":[)" + Cell(2) + "," + Cell(15) + "," + Cell(3) + "," + Cell(3) + "]"),
          W, "_CellList[1]._TiledObject._Id", "editor id 15 names no item kind"},
         {"group item without a kind", Level(R"("_GroupList":[{"_Name":"group1","_UseForDrop":1,"_Items":[{"_Id":2},{"_Id":160}]}])"),

@@ -1,6 +1,11 @@
 #pragma once
-// A small valid level as JSON text, and a way to override its keys: the
-// reader takes the first of two equal keys, so overrides go in front.
+// A small valid level as JSON text, and a way to override its keys: an
+// override replaces the base member of the same key (the reader warns about
+// a key given twice, so the text never carries one).
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include <string>
 
 namespace leveltest {
@@ -17,9 +22,21 @@ inline std::string BaseMembers() {
            R"("_Stars":[10,20,30])";
 }
 
-// The base level with the given members in front, e.g. Level(R"("_Width":12)").
+// The base level with the given members in front, in place of the base's
+// members of the same keys, e.g. Level(R"("_Width":12)").
 inline std::string Level(const std::string& overrides = "") {
-    return "{" + (overrides.empty() ? "" : overrides + ",") + BaseMembers() + "}";
+    rapidjson::Document level;
+    level.Parse(("{" + (overrides.empty() ? "" : overrides + ",") + BaseMembers() + "}").c_str());
+    rapidjson::Document merged(rapidjson::kObjectType);
+    for (auto& member : level.GetObject()) {
+        if (merged.HasMember(member.name)) continue;  // the override came first
+        merged.AddMember(rapidjson::Value(member.name, merged.GetAllocator()),
+                         rapidjson::Value(member.value, merged.GetAllocator()), merged.GetAllocator());
+    }
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    merged.Accept(writer);
+    return text.GetString();
 }
 
 }  // namespace leveltest

@@ -174,6 +174,32 @@ TEST_F(BuilderBuild, LevelWithErrorsIsRefusedWithItsMessage) {
     EXPECT_EQ(builder->selectedPreLevelItems, LevelBuilder::PreLevelBomb);
 }
 
+// An editor id outside the table is one mistyped cell, not a broken level:
+// the cell exists and stays empty, as for an id that names no kind.
+TEST_F(BuilderBuild, EditorIdOutsideTheTableIsAnEmptyCell) {
+    LevelText text;
+    text.rows = {"216  2", "-3   3"};
+    const LevelBuildResult result = build(text);
+    ASSERT_TRUE(result) << result.message;
+    EXPECT_EQ(picture(), (Rows{".  R", ".  B"}));
+}
+
+// A refused level says every problem that led to it, warnings included: a
+// move count beyond 32 bits is read as 0, and the refusal says what was read.
+TEST_F(BuilderBuild, RefusalCarriesTheWarningsBehindIt) {
+    LevelText text;
+    text.rows = {"2  3"};
+    std::string json = text.Json();
+    json.replace(json.find("\"_MoveCount\":10"), 15, "\"_MoveCount\":4294967296");
+    const LevelBuildResult result = builder->buildLevel(LevelDataMetaSerializer::ReadText(json, "test level"));
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.message.find("warning: _MoveCount: expected an integer, found an integer outside 32 bits "
+                                  "(4294967296); read as the default 0"),
+              std::string::npos)
+        << result.message;
+    EXPECT_NE(result.message.find("error: _MoveCount: is 0"), std::string::npos) << result.message;
+}
+
 // A level file given by path (a designer's file outside the shipped
 // folder) builds like a shipped one.
 TEST_F(BuilderBuild, LevelFileByPath) {

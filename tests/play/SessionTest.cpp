@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Director.h"
+#include "engine/core/InputDispatcher.h"
 #include "game/board/TapListener.h"
 #include "game/level/Level.h"
 #include "game/play/BoardRestCheck.h"
@@ -97,6 +98,33 @@ TEST(SessionTest, TapBlocksAtRestFollowTheLevelState) {
     level.goalsCompleted = true;
     EXPECT_TRUE(BoardRestCheck::TapBlocksAtRest(level, 2));
     EXPECT_FALSE(BoardRestCheck::TapBlocksAtRest(level, 0));
+}
+
+// The debug keys (0 wins, 1 runs out of moves) come in through the input
+// seam like any key, and exist only in debug builds: a release build must
+// not hand a player the win.
+TEST(SessionTest, DebugKeysOnlyInDebugBuilds) {
+    struct Case {
+        engine::KeyCode key;
+        PlayHost::State debugState;
+    };
+    const Case cases[] = {{engine::KeyCode::Digit0, PlayHost::State::Won},
+                          {engine::KeyCode::Digit1, PlayHost::State::OutOfMoves}};
+    for (const Case& c : cases) {
+        auto session = StartTestLevel(kTwoReds, "debugkey");
+        ASSERT_TRUE(session);
+        ASSERT_TRUE(session->StepUntilQuiet());
+        const bool handled = engine::Director::getInstance().getInputDispatcher().dispatchKey(c.key);
+        session->Step(120);
+#ifndef NDEBUG
+        EXPECT_TRUE(handled);
+        EXPECT_EQ(session->host().get_State(), c.debugState);
+#else
+        EXPECT_FALSE(handled);
+        EXPECT_EQ(session->host().get_State(), PlayHost::State::Playing);
+        EXPECT_EQ(session->host().get_Level()->get_MovesLeft(), 5);
+#endif
+    }
 }
 
 }  // namespace
