@@ -2,9 +2,8 @@
 
 #include "app/CommandRun.h"
 #include "app/DemoScene.h"
-#include "engine/audio/AudioEngine.h"
+#include "app/WindowSound.h"
 #include "engine/backend/sdl/SdlApp.h"
-#include "engine/backend/sdl/SdlAudio.h"
 #include "engine/core/Director.h"
 
 namespace app {
@@ -28,13 +27,12 @@ int runHeadless(const PlayOptions& line) {
 int runWindow(const PlayOptions& line) {
     SdlApp window(windowOptions(line));
     if (!openWindow(window)) return 1;
-    AudioEngine::getInstance().setBackend(SdlAudio::open());
+    const WindowSound sound;
     startScene();
     window.run(static_cast<uint64_t>(line.frames));
     const int status = saveWindowScreenshot(line, window);
     // Scenes leave (and run their exit hooks) while the window still exists.
     Director::getInstance().reset();
-    AudioEngine::getInstance().reset();  // the mixer closes while SDL is still up
     return status;
 }
 

@@ -1,7 +1,6 @@
 #include "app/DemoScene.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/layout/LayoutLoader.h"
@@ -10,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/services/SoundManager.h"
 
 namespace app {
 
@@ -18,8 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kLayout = "demo/showcase.csb";
-constexpr const char* kPressSound = "sound/buttonClick.wav";
-constexpr const char* kBurstSound = "sound/disco.wav";
 constexpr int kPressActionTag = 7301;
 constexpr float kPressedScale = 0.92f;
 // The ambient sparkles rise for this long before the first frame, so the
@@ -27,10 +25,16 @@ constexpr float kPressedScale = 0.92f;
 constexpr float kWarmUpSeconds = 8.f;
 constexpr float kFrame = 1.f / 60.f;
 
-// Takes the back key for the whole scene.
+// Takes the back key for the whole scene and plays the map's music, as the
+// first screen.
 class DemoLayer : public Layer {
 public:
     DemoLayer() { setKeyboardEnabled(true); }
+
+    void onEnterTransitionDidFinish() override {
+        Layer::onEnterTransitionDidFinish();
+        SoundManager::playBgMusic(SoundManager::MainBg);
+    }
 
     void onKeyPressed(KeyEvent& event) override {
         if (event.key != KeyCode::Back) return;
@@ -56,14 +60,14 @@ void wirePlayButton(Button& button, ParticleSystem* burst) {
         Button& b = static_cast<Button&>(*w);
         if (phase == TouchEventType::Began) {
             scaleButton(b, kPressedScale, 0.06f, Ease::QuadOut);
-            AudioEngine::getInstance().playEffect(kPressSound);
+            SoundManager::playEffectSound(SoundManager::ButtonClick);
         } else if (phase == TouchEventType::Ended || phase == TouchEventType::Cancelled) {
             scaleButton(b, 1.f, 0.25f, Ease::BackOut);
         }
     });
     button.addClickEventListener([burst](Widget*) {
         if (burst) burst->reset();
-        AudioEngine::getInstance().playEffect(kBurstSound);
+        SoundManager::playEffectSound(SoundManager::Disco);
     });
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/CommandRun.h"
+#include "app/WindowSound.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/Director.h"
 #include "engine/platform/SettingsStore.h"
@@ -85,6 +86,7 @@ void stopRecording(ReplayWriter* writer) {
 int runWindow(const PlayOptions& line, const LevelSource& level) {
     SdlApp window(windowOptions(line));
     if (!openWindow(window)) return 1;
+    const WindowSound sound;
 
     const uint32_t seed = seedFor(line);
     Ptr<PlayHost> host;

@@ -23,6 +23,7 @@
 #include "game/play/ItemTypeName.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/powerups/PowerUpFactory.h"
+#include "game/services/SoundManager.h"
 #include "game/turn/FallManager.h"
 #include "game/turn/ScoreManager.h"
 #include "game/turn/ScoreStars.h"
@@ -535,6 +536,8 @@ void PlayHost::levelComplete() {
     scheduleOnce(
         [this](float) {
             showStatus("Level clear!");
+            SoundManager::pauseBgMusic();
+            SoundManager::playEffectSound(SoundManager::Plimbo);
             scheduleOnce(
                 [this](float) {
                     ScoreManager::getInstance().StartMovesLeftBonus(getMovesLeftPos(),
@@ -550,6 +553,8 @@ void PlayHost::levelBonusFinished() {
         [this](float) {
             logicWorking_ = false;
             endSequenceFinished_ = true;
+            // Where the level-clear dialog will open.
+            SoundManager::playEffectSound(SoundManager::LevelClear);
         },
         0.f, "charAnimationDelay");
 }
@@ -560,12 +565,20 @@ void PlayHost::levelOutOfMoves() {
     touchInputWorking_ = false;
     state_ = State::OutOfMoves;
     showStatus("Out of moves");
+    // Where the level-fail dialog will open.
+    SoundManager::playEffectSound(SoundManager::LevelFail);
     endSequenceFinished_ = true;
 }
 
 void PlayHost::showStatus(const std::string& text) {
     statusText_->setString(text);
     statusText_->setVisible(true);
+}
+
+void PlayHost::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    SoundManager::playEffectSound(SoundManager::LevelGoal);
+    SoundManager::playBgMusic(SoundManager::GameBg1);
 }
 
 void PlayHost::onExitTransitionDidStart() {

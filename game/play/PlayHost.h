@@ -113,6 +113,8 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
     // The back key leaves the game (the stand-in has no pause menu).
     void onKeyPressed(engine::KeyEvent& event) override;
+    // The level's music and its opening chime.
+    void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
     void onExit() override;
 

@@ -1,17 +1,18 @@
 #pragma once
 // What outlives a level and belongs to one running game: the event seam,
-// the settings store, the clock and the player profile; sound, texts and
-// the host bridge as they come. The
-// program makes one; tests and the bot make one per game, so two games in
-// one process (one per thread) never share a service. Code reaches the
-// services of the game running on its thread through current(); no
-// service keeps state in statics of its own.
+// the settings store, the clock, the player profile and the sound
+// switches; texts and the host bridge as they come. The program makes one;
+// tests and the bot make one per game, so two games in one process (one per
+// thread) never share a service. Code reaches the services of the game
+// running on its thread through current(); no service keeps state in
+// statics of its own.
 #include <memory>
 
 #include "engine/platform/SettingsStore.h"
 #include "game/services/GameClock.h"
 #include "game/services/GameEvents.h"
 #include "game/services/GameManager.h"
+#include "game/services/SoundManager.h"
 
 class GameServices {
 public:
@@ -32,6 +33,7 @@ public:
     const GameClock& clock() const { return *clock_; }
     void setClock(std::unique_ptr<GameClock> clock);
     GameManager& profile() { return profile_; }
+    SoundManager::State& sound() { return sound_; }
 
     // Installs services for this thread for the scope's life, restoring
     // what was there before.
@@ -51,4 +53,5 @@ private:
     engine::SettingsStore settings_;
     std::unique_ptr<GameClock> clock_;
     GameManager profile_;
+    SoundManager::State sound_;
 };
