@@ -1,0 +1,250 @@
+#pragma once
+// The one board notation of tests and the level generator (docs/levels.md,
+// "Board pictures"): a picture is a list of lines, the top row first, one
+// token per cell separated by blanks:
+//
+//     "R  C3 #",       // a red cube, a crate of three layers, no cell
+//     ".  H  R^+b"     // an empty cell, a rocket, a caged red cube under a bubble
+//
+// A token is "." (an existing, empty cell), "#" (no cell) or a kind's code,
+// optionally followed by "^" (the item in a cage) and "+b" (a bubble on the
+// cell). Codes name the editor id that makes the item, so a fixture builds
+// exactly what a level file with that id builds.
+//
+// The code table is here, in one place, until the kind descriptors answer
+// codes themselves; then EditorIdOfCode() and the table become a look-up in
+// the kind registry and nothing else changes.
+#include <algorithm>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/board/Cell.h"
+#include "game/board/Grid.h"
+#include "game/board/Item.h"
+#include "game/board/MatchType.h"
+#include "game/board/TiledEditorId.h"
+#include "game/obstacles/ColoredCrateItem.h"
+#include "game/play/BoardSnapshot.h"
+#include "game/play/ItemTypeName.h"
+#include "game/powerups/DiscoBallItem.h"
+
+namespace notation {
+
+struct KindCode {
+    std::string code;
+    TiledEditorId editorId;
+};
+
+// Every code a picture may use, with the editor id it stands for.
+inline const std::vector<KindCode>& CodeTable() {
+    static const std::vector<KindCode> table = [] {
+        std::vector<KindCode> codes;
+        const std::string colours = "YRBGPO";
+        for (int c = 0; c < 6; ++c) codes.push_back({std::string(1, colours[c]), 1 + c});  // cubes
+        codes.push_back({"H", TiledEditorIds::HorizontalRocket});
+        codes.push_back({"V", TiledEditorIds::VerticalRocket});
+        codes.push_back({"*", 83});                                                         // bomb
+        for (int c = 0; c < 6; ++c) codes.push_back({"D" + colours.substr(c, 1), 84 + c});  // disco balls
+        for (int n = 1; n <= 4; ++n) codes.push_back({"C" + std::to_string(n), 64 + n});    // crates
+        const int colouredCrates[] = {110, 113, 124, 127, 130, 133};                        // 1..3 layers each
+        for (int c = 0; c < 6; ++c) {
+            for (int n = 1; n <= 3; ++n)
+                codes.push_back({"c" + colours.substr(c, 1) + std::to_string(n), colouredCrates[c] + n - 1});
+        }
+        for (int c = 0; c < 6; ++c) codes.push_back({"b" + colours.substr(c, 1), 104 + c});  // coloured balloons
+        const std::pair<const char*, TiledEditorId> obstacles[] = {{"MC", 92}, {"BA", 63}, {"PI", 62}, {"LB", 64},
+                                                                   {"HO", 95}, {"WM", 91}, {"TW", 48}, {"PE", 78},
+                                                                   {"GI", 47}, {"BL", 79}, {"EG", 71}, {"FR", 46}};
+        for (const auto& [code, id] : obstacles) codes.push_back({code, id});
+        // Group markers: a random item of groupN.
+        for (int n = 1; n <= 10; ++n) codes.push_back({std::to_string(n), TiledEditorIds::FirstGroupMarker + n - 1});
+        return codes;
+    }();
+    return table;
+}
+
+inline std::optional<TiledEditorId> EditorIdOfCode(std::string_view code) {
+    for (const KindCode& entry : CodeTable()) {
+        if (entry.code == code) return entry.editorId;
+    }
+    return std::nullopt;
+}
+
+// One cell of a picture.
+struct CellToken {
+    bool exists = true;
+    std::string code;  // the item's code; empty for an empty cell
+    bool caged = false;
+    bool bubble = false;
+
+    bool operator==(const CellToken&) const = default;
+};
+
+// "R", "C3^+b", ".", "#"; none for a token outside the notation.
+inline std::optional<CellToken> ParseToken(std::string_view text) {
+    CellToken token;
+    if (text.size() >= 2 && text.substr(text.size() - 2) == "+b") {
+        token.bubble = true;
+        text.remove_suffix(2);
+    }
+    if (!text.empty() && text.back() == '^') {
+        token.caged = true;
+        text.remove_suffix(1);
+    }
+    if (text == "#") {
+        if (token.bubble || token.caged) return std::nullopt;
+        token.exists = false;
+        return token;
+    }
+    if (text == ".") return token.caged ? std::nullopt : std::optional(token);
+    if (!EditorIdOfCode(text)) return std::nullopt;
+    token.code = std::string(text);
+    return token;
+}
+
+inline std::string PrintToken(const CellToken& token) {
+    if (!token.exists) return "#";
+    std::string text = token.code.empty() ? "." : token.code;
+    if (token.caged) text += "^";
+    if (token.bubble) text += "+b";
+    return text;
+}
+
+// The cells of a picture; At(x, y) counts y from the bottom row, as the board does.
+struct Picture {
+    std::vector<std::vector<CellToken>> rows;  // the top row first
+
+    int Width() const { return rows.empty() ? 0 : static_cast<int>(rows.front().size()); }
+    int Height() const { return static_cast<int>(rows.size()); }
+    const CellToken& At(int x, int y) const {
+        return rows[rows.size() - 1 - static_cast<size_t>(y)][static_cast<size_t>(x)];
+    }
+};
+
+inline std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// None, with `error` naming the token or the ragged row, for a picture
+// outside the notation. `accept` may take fixture stand-ins (test doubles
+// that are no kind); they keep their text as the code.
+template <class Accept>
+std::optional<Picture> ParsePicture(const std::vector<std::string>& lines, std::string& error, Accept accept) {
+    Picture picture;
+    for (const std::string& line : lines) {
+        auto& row = picture.rows.emplace_back();
+        for (const std::string& word : Words(line)) {
+            if (std::optional<CellToken> token = ParseToken(word)) {
+                row.push_back(*token);
+            } else if (accept(word)) {
+                row.push_back(CellToken{.code = word});
+            } else {
+                error = "unknown board token '" + word + "'";
+                return std::nullopt;
+            }
+        }
+        if (row.size() != picture.rows.front().size()) {
+            error = "ragged board picture: '" + line + "'";
+            return std::nullopt;
+        }
+    }
+    return picture;
+}
+
+inline std::optional<Picture> ParsePicture(const std::vector<std::string>& lines, std::string& error) {
+    return ParsePicture(lines, error, [](const std::string&) { return false; });
+}
+
+// The code of what a cell shows: the table's code whose editor id makes an
+// item of this kind, colour, orientation and layers; the kind's name when
+// no code makes it.
+inline std::string CodeOf(const ItemSnapshot& item, MatchType colour) {
+    for (const KindCode& entry : CodeTable()) {
+        const TiledEditorId id = entry.editorId;
+        if (TiledEditorIdAsItemType(id) != item.type) continue;
+        if (TiledEditorIdColor(id) != MatchType::None && TiledEditorIdColor(id) != colour) continue;
+        if (item.type == ItemType::Rocket && TiledEditorIdIsVerticalRocket(id) != item.vertical) continue;
+        if (TiledEditorIdCrateLayers(id, 0) != 0 && TiledEditorIdCrateLayers(id, 0) != item.layers) continue;
+        return entry.code;
+    }
+    return std::string(ItemTypeName(item.type));
+}
+
+// Disco balls and coloured crates carry a colour they do not match with.
+inline MatchType ColourOf(Item& item) {
+    if (const auto* disco = dynamic_cast<const DiscoBallItem*>(&item)) return disco->get_Colour();
+    if (const auto* crate = dynamic_cast<const ColoredCrateItem*>(&item)) return crate->get_Colour();
+    return item.GetMatchType();
+}
+
+inline CellToken TokenOf(const Cell& cell) {
+    CellToken token;
+    token.exists = cell.exists;
+    token.bubble = cell.exists && cell.hasBubble;
+    if (!cell.exists || !cell.get_HasItem()) return token;
+    Item& item = *cell.get_CurrentItem();
+    const ItemSnapshot snapshot = ItemSnapshot::Of(item);
+    if (snapshot.type == ItemType::Frame && snapshot.inner) {
+        token.caged = true;
+        token.code = CodeOf(*snapshot.inner, ColourOf(*item.GetSubItem()));
+    } else {
+        token.code = CodeOf(snapshot, ColourOf(item));
+    }
+    return token;
+}
+
+// Rows of tokens as a picture: the top row first, columns aligned with at
+// least three characters a cell ("R  C3 B").
+inline std::vector<std::string> PrintRows(const std::vector<std::vector<std::string>>& rows) {
+    std::vector<size_t> widths;
+    for (const auto& row : rows) {
+        if (widths.size() < row.size()) widths.resize(row.size(), 0);
+        for (size_t x = 0; x < row.size(); ++x) widths[x] = std::max(widths[x], row[x].size());
+    }
+    std::vector<std::string> lines;
+    for (const auto& row : rows) {
+        std::string line;
+        for (size_t x = 0; x < row.size(); ++x) {
+            line += row[x];
+            if (x + 1 < row.size()) line += std::string(std::max<size_t>(widths[x] + 1, 3) - row[x].size(), ' ');
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+inline std::vector<std::string> Print(const Picture& picture) {
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& row : picture.rows) {
+        auto& words = rows.emplace_back();
+        for (const CellToken& token : row) words.push_back(PrintToken(token));
+    }
+    return PrintRows(rows);
+}
+
+// The board as a picture.
+inline std::vector<std::string> Print(const Grid& grid) {
+    Picture picture;
+    for (int y = grid.height - 1; y >= 0; --y) {
+        auto& row = picture.rows.emplace_back();
+        for (int x = 0; x < grid.width; ++x) row.push_back(TokenOf(*grid.GetCell(x, y)));
+    }
+    return Print(picture);
+}
+
+// A picture with its tokens re-spaced as Print() spaces them, so hand-laid
+// expectations compare with printed boards.
+inline std::vector<std::string> Normalized(const std::vector<std::string>& lines) {
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : lines) rows.push_back(Words(line));
+    return PrintRows(rows);
+}
+
+}  // namespace notation
