@@ -14,6 +14,9 @@
 #include "game/play/Replay.h"
 #include "game/play/ReplayPlayback.h"
 #include "game/play/ReplayWriter.h"
+#include "game/services/GameClock.h"
+#include "game/services/GameManager.h"
+#include "game/services/GameServices.h"
 
 namespace app {
 
@@ -40,6 +43,17 @@ bool startLevel(const LevelSource& level, uint32_t seed, Ptr<PlayHost>& host) {
     return true;
 }
 
+// What the clear and fail dialogs write, until they exist; then the whole
+// profile, as when the game leaves. Level files played from disk are not
+// the map's levels and change no progress.
+void recordOutcome(GameManager& profile, const LevelSource& level, const PlayHost& host) {
+    if (level.file.empty()) {
+        if (host.get_State() == PlayHost::State::Won) profile.levelCleared(level.number, host.get_StarsShown());
+        if (host.get_State() == PlayHost::State::OutOfMoves) profile.levelFailed();
+    }
+    if (!profile.save()) std::cerr << "plimbo: the profile was not saved\n";
+}
+
 int runHeadless(const PlayOptions& line, const LevelSource& level) {
     Ptr<PlayHost> host;
     return runHeadlessFrames(line, [&] {
@@ -60,11 +74,13 @@ LevelSource absoluteSource(const LevelSource& level) {
 }
 
 // The game is recorded as it is played: the replay survives a crash.
-std::unique_ptr<ReplayWriter> startRecording(const LevelSource& level, uint32_t seed, uint64_t firstFrame) {
+std::unique_ptr<ReplayWriter> startRecording(const LevelSource& level, uint32_t seed, uint64_t firstFrame,
+                                             int64_t clock, int preLevelItems) {
     std::string error;
     const std::string path = Replay::NewFilePath(level, seed);
     std::unique_ptr<ReplayWriter> writer =
-        path.empty() ? nullptr : ReplayWriter::Open(path, absoluteSource(level), seed, firstFrame, error);
+        path.empty() ? nullptr
+                     : ReplayWriter::Open(path, absoluteSource(level), seed, firstFrame, error, clock, preLevelItems);
     if (!writer) {
         std::cerr << "plimbo: this game is not recorded" << (error.empty() ? "" : ": " + error) << "\n";
         return nullptr;
@@ -89,14 +105,19 @@ int runWindow(const PlayOptions& line, const LevelSource& level) {
     const WindowSound sound;
 
     const uint32_t seed = seedFor(line);
+    GameManager& profile = GameManager::getInstance();
+    const int64_t startClock = profile.get_Clock().now();
+    const int preLevelItems = profile.get_PreLevelSelection();
     Ptr<PlayHost> host;
     if (!startLevel(level, seed, host)) return 1;
     // Frames count from the level's first frame, as in a headless run.
-    std::unique_ptr<ReplayWriter> writer = startRecording(level, seed, Director::getInstance().getTotalFrames());
+    std::unique_ptr<ReplayWriter> writer =
+        startRecording(level, seed, Director::getInstance().getTotalFrames(), startClock, preLevelItems);
     window.run(static_cast<uint64_t>(line.frames));
 
     const int status = saveWindowScreenshot(line, window);
     stopRecording(writer.get());
+    recordOutcome(profile, level, *host);
     Director::getInstance().reset();
     return status;
 }
@@ -113,6 +134,9 @@ int runReplayWindow(const PlayOptions& line) {
     options.passInput = false;
     SdlApp window(options);
     if (!openWindow(window)) return 1;
+    // The recorded clock and pre-level choice, on a fresh profile.
+    GameServices::current().setClock(std::make_unique<SetClock>(replay->clock));
+    GameManager::getInstance().set_PreLevelSelection(replay->preLevelItems);
     Ptr<PlayHost> host;
     if (!startLevel(replay->level, replay->seed, host)) return 1;
     ReplayPlayback playback(*replay, *host, Director::getInstance().getTotalFrames());

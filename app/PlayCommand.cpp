@@ -3,6 +3,7 @@
 #include "app/DemoRun.h"
 #include "app/LevelRun.h"
 #include "app/PlayArguments.h"
+#include "app/PlayerProfile.h"
 
 namespace app {
 
@@ -64,8 +65,11 @@ std::string PlayCommand::Check() const {
 int PlayCommand::Run() {
     if (options_.demo) return runDemo(options_);
     if (!options_.replay.empty()) return runReplay(options_);
-    // Until the map exists, the game opens on the first level.
-    return runLevel(options_, options_.level.value_or(LevelSource::Shipped(1)));
+    if (options_.headless) return runLevel(options_, options_.level.value_or(LevelSource::Shipped(1)));
+    // The window game keeps the player's progress; until the map exists it
+    // opens on the level the player is at.
+    PlayerProfile player;
+    return runLevel(options_, options_.level.value_or(LevelSource::Shipped(player.profile().get_CurrentLevel())));
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #pragma once
-// "plimbo sim --level N|FILE [--seed S] [--tap X,Y ...]" and
-// "plimbo sim --replay FILE": plays a game headless and prints its end as
+// "plimbo sim --level N|FILE [--seed S] [--tap X,Y ...] [--profile FILE]
+// [--clock SECONDS] [--pre rocket,bomb,disco]" and "plimbo sim --replay
+// FILE [--profile FILE]": plays a game headless with a starting profile (a
+// fresh one by default; the file is never written) and prints its end as
 // one JSON object. Exit 0; 2 for a bad argument, 1 for a level or replay
 // that cannot be played.
 #include <cstdint>
@@ -18,7 +20,10 @@ struct SimOptions {
     std::optional<LevelSource> level;
     std::optional<uint32_t> seed;  // 1 when not given
     std::vector<std::pair<int, int>> taps;
-    std::string replay;  // a replay file instead of level, seed and taps
+    std::string replay;                // a replay file instead of level, seed and taps
+    std::string profile;               // a starting profile (settings file or JSON); fresh when empty
+    std::optional<int64_t> clock;      // the wall clock in seconds since the epoch (0 when not given)
+    std::optional<int> preLevelItems;  // pre-level selection bits
 };
 
 class SimCommand : public Command {

@@ -14,6 +14,7 @@
 #include "game/board/Grid.h"
 #include "game/board/ImageLibrary.h"
 #include "game/board/Item.h"
+#include "game/board/ItemStock.h"
 #include "game/board/TapListener.h"
 #include "game/level/GoalName.h"
 #include "game/level/Level.h"
@@ -23,6 +24,7 @@
 #include "game/play/ItemTypeName.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/powerups/PowerUpFactory.h"
+#include "game/services/GameManager.h"
 #include "game/services/SoundManager.h"
 #include "game/turn/FallManager.h"
 #include "game/turn/ScoreManager.h"
@@ -253,6 +255,13 @@ bool PlayHost::Start(const LevelSource& source, uint32_t seed, std::string& erro
     static const bool builtIns = (PowerUpFactory::AddBuiltIns(), true);
     (void)builtIns;
     builder_ = std::make_unique<LevelBuilder>(this, layoutRoot_, boardNode_);
+    // The pre-level power-ups the player chose; each one placed comes out
+    // of the stock. A level that cannot be built keeps the choice.
+    GameManager& profile = GameManager::getInstance();
+    builder_->selectedPreLevelItems = profile.get_PreLevelSelection();
+    builder_->onPreLevelItemPlaced = [&profile](ItemType kind) {
+        if (const std::optional<AddItemType> item = PreLevelItemOf(kind)) profile.useItem(*item);
+    };
     const LevelBuildResult built =
         source.file.empty() ? builder_->build(source.number, seed) : builder_->build(source.file, seed);
     Level* level = get_Level();
@@ -261,6 +270,7 @@ bool PlayHost::Start(const LevelSource& source, uint32_t seed, std::string& erro
         tearDown();
         return false;
     }
+    profile.set_PreLevelSelection(0);
     level->set_Screen(this);
     if (const LevelMetaData* data = builder_->get_LevelData()) goalNames_ = FileGoalNames(*data, level->get_Goals());
     PrepareGoals(level->get_Goals());

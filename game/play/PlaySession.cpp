@@ -11,6 +11,7 @@
 #include "game/play/ItemTypeName.h"
 #include "game/play/Replay.h"
 #include "game/play/ReplayPlayback.h"
+#include "game/services/GameServices.h"
 
 namespace {
 
@@ -113,6 +114,16 @@ std::string SessionResult::ToJson() const {
         w.EndArray();
     }
     w.EndArray();
+    w.Key("inventory");
+    w.StartObject();
+    for (AddItemType kind : kAllAddItemTypes) {
+        const std::string_view name = AddItemTypeName(kind);
+        w.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+        w.Int(inventory[static_cast<size_t>(kind)]);
+    }
+    w.EndObject();
+    w.Key("coins");
+    w.Int(coins);
     w.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize());
 }
@@ -205,6 +216,9 @@ SessionResult PlaySession::Result() const {
     result.score = host_->get_Score();
     result.frames = frames();
     result.rejectedTaps = rejectedTaps_;
+    const GameManager& profile = GameManager::getInstance();
+    for (AddItemType kind : kAllAddItemTypes) result.inventory[static_cast<size_t>(kind)] = profile.get_Count(kind);
+    result.coins = profile.get_Coins();
     if (Level* level = host_->get_Level()) {
         const std::vector<std::string>& names = host_->get_GoalNames();
         const std::vector<Goal>& goals = level->get_Goals();
@@ -234,6 +248,9 @@ std::optional<SessionResult> PlaySession::Simulate(const LevelSource& source, ui
 }
 
 std::optional<SessionResult> PlaySession::PlayReplay(const Replay& replay, std::string& error) {
+    GameServices& services = GameServices::current();
+    services.setClock(std::make_unique<SetClock>(replay.clock));
+    services.profile().set_PreLevelSelection(replay.preLevelItems);
     std::unique_ptr<PlaySession> session = Start(replay.level, replay.seed, error);
     if (!session) return std::nullopt;
     session->Play(replay);

@@ -6,6 +6,7 @@
 // replays and tests all play through it.
 //
 // One session at a time (the engine and the managers are process-wide).
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "game/play/BoardSnapshot.h"
 #include "game/play/LevelSource.h"
 #include "game/play/PlayHost.h"
+#include "game/services/AddItemType.h"
 
 struct Replay;
 
@@ -34,6 +36,10 @@ struct SessionResult {
     std::vector<GoalState> goals;
     BoardSnapshot board;
     std::vector<std::pair<int, int>> rejectedTaps;
+    // The player's stock and coins when the game ended (the profile of the
+    // services the session ran under).
+    std::array<int, kAddItemTypeCount> inventory{};
+    int coins = 0;
 
     // One JSON object (the sim's output), without a line break.
     std::string ToJson() const;
@@ -96,6 +102,8 @@ public:
     // be played or a tap off the board.
     static std::optional<SessionResult> Simulate(const LevelSource& source, uint32_t seed,
                                                  const std::vector<std::pair<int, int>>& taps, std::string& error);
+    // Sets the clock and the pre-level choice the replay recorded on the
+    // profile of this thread's services first.
     static std::optional<SessionResult> PlayReplay(const Replay& replay, std::string& error);
 
 private:

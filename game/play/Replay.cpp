@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/platform/FileUtils.h"
+#include "game/services/AddItemType.h"
 
 namespace {
 
@@ -100,6 +101,29 @@ bool ReadHeader(const rapidjson::Value& doc, Replay& replay, int& version, std::
         return false;
     }
     replay.seed = seed->GetUint();
+    if (const rapidjson::Value* clock = Member(doc, "clock")) {
+        if (!clock->IsInt64()) {
+            error = "\"clock\" is not a whole number of seconds";
+            return false;
+        }
+        replay.clock = clock->GetInt64();
+    }
+    if (const rapidjson::Value* pre = Member(doc, "pre")) {
+        std::string names;
+        bool ok = pre->IsArray();
+        for (rapidjson::SizeType i = 0; ok && i < pre->Size(); ++i) {
+            ok = (*pre)[i].IsString();
+            if (ok) names += (i ? "," : "") + std::string((*pre)[i].GetString());
+        }
+        std::string why;
+        const std::optional<int> bits = ok ? ParsePreLevelItems(names, why) : std::nullopt;
+        if (!bits) {
+            error = "\"pre\" must list pre-level items (\"rocket\", \"bomb\", \"disco\")" +
+                    (why.empty() ? std::string() : ": " + why);
+            return false;
+        }
+        replay.preLevelItems = *bits;
+    }
     return true;
 }
 
@@ -286,6 +310,16 @@ std::string Replay::HeaderLine() const {
     }
     w.Key("seed");
     w.Uint(seed);
+    if (clock != 0) {
+        w.Key("clock");
+        w.Int64(clock);
+    }
+    if (preLevelItems != 0) {
+        w.Key("pre");
+        w.StartArray();
+        for (const std::string& name : PreLevelItemNames(preLevelItems)) WriteString(w, name);
+        w.EndArray();
+    }
     w.EndObject();
     return Line(buffer);
 }

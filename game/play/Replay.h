@@ -16,6 +16,10 @@
 //   {"frame":300,"key":"back","down":true}
 //   {"frame":420,"host":"rewarded_video","payload":"done"}
 //   {"frame":2400,"end":true}
+// The header may add "clock" (the wall clock at the start, seconds since
+// the epoch; default 0) and "pre" (the pre-level power-ups chosen, such as
+// ["rocket","disco"]; default none), so a game with lives or pre-level
+// items plays the same years later.
 // "level_file": PATH replaces "level" for a level file. The end line says
 // how long the game ran; a file without one ends at its last input. A last
 // line cut short is dropped with a warning. Version 1 files (one JSON
@@ -41,6 +45,8 @@ struct Replay {
 
     LevelSource level;
     uint32_t seed = 1;
+    int64_t clock = 0;
+    int preLevelItems = 0;  // pre-level selection bits (1 rocket, 2 bomb, 4 disco ball)
     // How long the game ran; none when the file has no end line.
     std::optional<uint64_t> frames;
     std::vector<ReplayInput> inputs;

@@ -6,7 +6,8 @@
 #include "engine/core/InputDispatcher.h"
 
 std::unique_ptr<ReplayWriter> ReplayWriter::Open(const std::string& path, const LevelSource& level, uint32_t seed,
-                                                 uint64_t firstFrame, std::string& error) {
+                                                 uint64_t firstFrame, std::string& error, int64_t clock,
+                                                 int preLevelItems) {
     std::unique_ptr<ReplayWriter> writer(new ReplayWriter());
     writer->path_ = path;
     writer->firstFrame_ = firstFrame;
@@ -18,6 +19,8 @@ std::unique_ptr<ReplayWriter> ReplayWriter::Open(const std::string& path, const 
     Replay header;
     header.level = level;
     header.seed = seed;
+    header.clock = clock;
+    header.preLevelItems = preLevelItems;
     writer->write(header.HeaderLine());
     if (!writer->error_.empty()) {
         error = writer->error_;

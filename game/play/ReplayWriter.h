@@ -23,8 +23,11 @@ public:
     // Creates (or empties) `path` and writes the header of a game of
     // `level` with `seed`; none with the reason when the file cannot be
     // written.
+    // `clock` and `preLevelItems` are the wall clock and the pre-level
+    // choice the game started with.
     static std::unique_ptr<ReplayWriter> Open(const std::string& path, const LevelSource& level, uint32_t seed,
-                                              uint64_t firstFrame, std::string& error);
+                                              uint64_t firstFrame, std::string& error, int64_t clock = 0,
+                                              int preLevelItems = 0);
     ~ReplayWriter() override;
     ReplayWriter(const ReplayWriter&) = delete;
     ReplayWriter& operator=(const ReplayWriter&) = delete;

@@ -1,5 +1,7 @@
 #include "game/services/AddItemType.h"
 
+#include <utility>
+
 namespace {
 
 struct AddItemInfo {
@@ -31,3 +33,39 @@ std::optional<AddItemType> AddItemTypeFromName(std::string_view name) {
 }
 
 int AddItemPrice(AddItemType kind) { return Info(kind).price; }
+
+namespace {
+constexpr std::array<std::pair<AddItemType, int>, 3> kPreLevelBits = {
+    {{AddItemType::Rocket, 1}, {AddItemType::Bomb, 2}, {AddItemType::DiscoBall, 4}}};
+}
+
+std::optional<int> ParsePreLevelItems(std::string_view list, std::string& error) {
+    int bits = 0;
+    while (!list.empty()) {
+        const size_t comma = list.find(',');
+        const std::string_view name = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        int bit = 0;
+        for (const auto& [kind, b] : kPreLevelBits) {
+            if (AddItemTypeName(kind) == name) bit = b;
+        }
+        if (bit == 0) {
+            error = "unknown pre-level item '" + std::string(name) + "' (rocket, bomb or disco)";
+            return std::nullopt;
+        }
+        if (bits & bit) {
+            error = "pre-level item '" + std::string(name) + "' is chosen twice";
+            return std::nullopt;
+        }
+        bits |= bit;
+    }
+    return bits;
+}
+
+std::vector<std::string> PreLevelItemNames(int bits) {
+    std::vector<std::string> names;
+    for (const auto& [kind, bit] : kPreLevelBits) {
+        if (bits & bit) names.emplace_back(AddItemTypeName(kind));
+    }
+    return names;
+}

@@ -5,7 +5,9 @@
 // numbers and power-up kinds map to it in game/board/ItemStock.h.
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 enum class AddItemType : int {
     Hammer = 0,
@@ -29,3 +31,10 @@ std::optional<AddItemType> AddItemTypeFromName(std::string_view name);
 // The shop's price in coins (each purchase adds kAddItemPurchaseCount).
 int AddItemPrice(AddItemType kind);
 inline constexpr int kAddItemPurchaseCount = 3;
+
+// The pre-level selection bits (1 rocket, 2 bomb, 4 disco ball) of a list
+// such as "rocket,bomb,disco"; none with a message for an unknown or
+// repeated name. An empty list chooses nothing.
+std::optional<int> ParsePreLevelItems(std::string_view list, std::string& error);
+// The names of the chosen bits, in the order rocket, bomb, disco.
+std::vector<std::string> PreLevelItemNames(int bits);

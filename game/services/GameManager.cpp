@@ -73,7 +73,7 @@ std::string MoveAside(const std::string& path) {
 
 }  // namespace
 
-GameManager::GameManager(engine::SettingsStore& store, const GameClock& clock) : store_(store), clock_(&clock) {
+GameManager::GameManager(engine::SettingsStore& store, const GameClock& clock) : store_(&store), clock_(&clock) {
     resetFields();
 }
 
@@ -98,7 +98,7 @@ void GameManager::resetFields() {
 
 GameManager::Origin GameManager::open(const std::string& path) {
     using Source = engine::SettingsStore::LoadSource;
-    Source source = store_.open(path);
+    Source source = store_->open(path);
     std::string kept;
     if (source == Source::Empty || source == Source::Backup) {
         // What cannot be replaced by a flush goes aside (the store keeps
@@ -107,7 +107,7 @@ GameManager::Origin GameManager::open(const std::string& path) {
             const std::string aside = MoveAside(p);
             if (!aside.empty()) kept += (kept.empty() ? "" : ", ") + aside;
         }
-        if (!kept.empty() && source == Source::Empty) store_.open(path);
+        if (!kept.empty() && source == Source::Empty) store_->open(path);
     }
     load();
     switch (source) {
@@ -127,7 +127,7 @@ GameManager::Origin GameManager::open(const std::string& path) {
 }
 
 void GameManager::openInMemory() {
-    store_.openInMemory();
+    store_->openInMemory();
     load();
 }
 
@@ -135,8 +135,8 @@ bool GameManager::reset() {
     // Every key of ours goes; keys of other parts (the language) stay.
     for (const char* key : {kCoin, kTopLevel, kLife, kLastLifeGotTime, kSequenceDayCount, kBoosterUseable, kLevelStars,
                             kLastDailyRewardTime, kLastRateLevelId, kTimeRate, kRateOk, kBgMusicOn, kSoundEffectsOn})
-        store_.deleteKey(key);
-    for (const StockKey& s : kStockKeys) store_.deleteKey(s.key);
+        store_->deleteKey(key);
+    for (const StockKey& s : kStockKeys) store_->deleteKey(s.key);
     resetFields();
     load();
     return save();
@@ -146,34 +146,34 @@ bool GameManager::reset() {
 
 void GameManager::load() {
     resetFields();
-    coins = AtLeastZero(store_.getInt(kCoin, kInitialCoins));
-    topLevel = ClampLevel(store_.getInt(kTopLevel, 1));
+    coins = AtLeastZero(store_->getInt(kCoin, kInitialCoins));
+    topLevel = ClampLevel(store_->getInt(kTopLevel, 1));
     currentLevel = topLevel;
-    lives = std::clamp(store_.getInt(kLife, kMaxLives), 0, kMaxLives);
-    lastLifeTime = store_.getInt64(kLastLifeGotTime, 0);
+    lives = std::clamp(store_->getInt(kLife, kMaxLives), 0, kMaxLives);
+    lastLifeTime = store_->getInt64(kLastLifeGotTime, 0);
     loadDailyData();
-    boosterUnlockMask = static_cast<unsigned>(store_.getInt(kBoosterUseable, kStoredFullMask)) & kBoosterMaskBits;
-    const engine::SettingsStore::Blob stars = store_.getData(kLevelStars);
+    boosterUnlockMask = static_cast<unsigned>(store_->getInt(kBoosterUseable, kStoredFullMask)) & kBoosterMaskBits;
+    const engine::SettingsStore::Blob stars = store_->getData(kLevelStars);
     if (stars.size() == static_cast<size_t>(kLevelCount)) {
         for (int i = 0; i < kLevelCount; ++i)
             levelStars[static_cast<size_t>(i)] =
                 static_cast<int8_t>(std::clamp<int>(static_cast<int8_t>(stars[i]), 0, kMaxStars));
     }
     for (const StockKey& s : kStockKeys)
-        stock[static_cast<size_t>(s.kind)] = AtLeastZero(store_.getInt(s.key, kInitialStock));
-    bgMusicOn = store_.getBool(kBgMusicOn, true);
-    effectsOn = store_.getBool(kSoundEffectsOn, true);
+        stock[static_cast<size_t>(s.kind)] = AtLeastZero(store_->getInt(s.key, kInitialStock));
+    bgMusicOn = store_->getBool(kBgMusicOn, true);
+    effectsOn = store_->getBool(kSoundEffectsOn, true);
     refillLives();
     AssertInvariants("load");
 }
 
 bool GameManager::flush() {
     AssertInvariants("a save");
-    return store_.flush();
+    return store_->flush();
 }
 
 void GameManager::writeAll() {
-    store_.setInt(kBoosterUseable, static_cast<int>(boosterUnlockMask));
+    store_->setInt(kBoosterUseable, static_cast<int>(boosterUnlockMask));
     writeTopLevel();
     writeLifeData();
     writeLevelData();
@@ -188,29 +188,29 @@ bool GameManager::save() {
     return flush();
 }
 
-void GameManager::writeTopLevel() { store_.setInt(kTopLevel, topLevel); }
-void GameManager::writeCoin() { store_.setInt(kCoin, coins); }
-void GameManager::writeSequenceDay() { store_.setInt(kSequenceDayCount, streakDay); }
+void GameManager::writeTopLevel() { store_->setInt(kTopLevel, topLevel); }
+void GameManager::writeCoin() { store_->setInt(kCoin, coins); }
+void GameManager::writeSequenceDay() { store_->setInt(kSequenceDayCount, streakDay); }
 
 void GameManager::writeLifeData() {
-    store_.setInt(kLife, lives);
-    store_.setInt64(kLastLifeGotTime, lastLifeTime);
+    store_->setInt(kLife, lives);
+    store_->setInt64(kLastLifeGotTime, lastLifeTime);
 }
 
 void GameManager::writeLevelData() {
     engine::SettingsStore::Blob bytes(levelStars.size());
     std::transform(levelStars.begin(), levelStars.end(), bytes.begin(),
                    [](int8_t s) { return static_cast<uint8_t>(s); });
-    store_.setData(kLevelStars, std::move(bytes));
+    store_->setData(kLevelStars, std::move(bytes));
 }
 
 void GameManager::writeBoosterData() {
-    for (const StockKey& s : kStockKeys) store_.setInt(s.key, get_Count(s.kind));
+    for (const StockKey& s : kStockKeys) store_->setInt(s.key, get_Count(s.kind));
 }
 
 void GameManager::writeSoundSettings() {
-    store_.setBool(kBgMusicOn, bgMusicOn);
-    store_.setBool(kSoundEffectsOn, effectsOn);
+    store_->setBool(kBgMusicOn, bgMusicOn);
+    store_->setBool(kSoundEffectsOn, effectsOn);
 }
 
 bool GameManager::saveTopLevel() {
@@ -354,7 +354,7 @@ void GameManager::levelCleared(int level, int stars) {
         }
     }
     if (stars > get_LevelStars(level)) set_LevelStars(level, stars);
-    store_.setInt(kBoosterUseable, static_cast<int>(boosterUnlockMask));
+    store_->setInt(kBoosterUseable, static_cast<int>(boosterUnlockMask));
     writeTopLevel();
     writeLevelData();
     flush();
@@ -389,7 +389,7 @@ void GameManager::addCoins(int n) {
 // ---- daily bonus ----
 
 void GameManager::loadDailyData() {
-    const int day = store_.getInt(kSequenceDayCount, 0);
+    const int day = store_->getInt(kSequenceDayCount, 0);
     streakDay = (day < 0 || day > kMaxStreakDay) ? 0 : day;
 }
 
@@ -418,11 +418,11 @@ int64_t GameManager::getTodayTimeStamp() const {
 
 int64_t GameManager::getLastDailyRewardTime() const {
     const int64_t today = getTodayTimeStamp();
-    return std::min(store_.getInt64(kLastDailyRewardTime, today - kSecondsPerDay), today);
+    return std::min(store_->getInt64(kLastDailyRewardTime, today - kSecondsPerDay), today);
 }
 
 void GameManager::setLastDailyRewardTime(int64_t t) {
-    store_.setInt64(kLastDailyRewardTime, t);
+    store_->setInt64(kLastDailyRewardTime, t);
     flush();
 }
 
@@ -431,7 +431,7 @@ void GameManager::collectDailyBonus(int coinReward, int rockets, int bombs) {
     set_Count(AddItemType::Rocket, SaturatingAdd(get_Count(AddItemType::Rocket), std::max(rockets, 0)));
     set_Count(AddItemType::Bomb, SaturatingAdd(get_Count(AddItemType::Bomb), std::max(bombs, 0)));
     streakDay = streakDay >= kMaxStreakDay ? 0 : streakDay + 1;
-    store_.setInt64(kLastDailyRewardTime, getTodayTimeStamp());
+    store_->setInt64(kLastDailyRewardTime, getTodayTimeStamp());
     writeCoin();
     writeBoosterData();
     writeSequenceDay();
@@ -440,15 +440,15 @@ void GameManager::collectDailyBonus(int coinReward, int rockets, int bombs) {
 
 // ---- rate prompt ----
 
-int GameManager::getLastRateLevelId() const { return store_.getInt(kLastRateLevelId, 0); }
+int GameManager::getLastRateLevelId() const { return store_->getInt(kLastRateLevelId, 0); }
 
 void GameManager::setRateLevelId(int level) {
-    store_.setInt(kLastRateLevelId, level);
+    store_->setInt(kLastRateLevelId, level);
     flush();
 }
 
 std::optional<int64_t> GameManager::getRateTime() const {
-    const engine::SettingsStore::Blob bytes = store_.getData(kTimeRate);
+    const engine::SettingsStore::Blob bytes = store_->getData(kTimeRate);
     if (bytes.size() != sizeof(uint32_t)) return std::nullopt;
     uint32_t t = 0;
     std::memcpy(&t, bytes.data(), sizeof t);
@@ -457,11 +457,11 @@ std::optional<int64_t> GameManager::getRateTime() const {
 
 void GameManager::setRateTime(std::optional<int64_t> t) {
     if (!t) {
-        store_.deleteKey(kTimeRate);
+        store_->deleteKey(kTimeRate);
     } else {
         // Four bytes as stored by older builds; unsigned lasts until 2106.
         const uint32_t stored = static_cast<uint32_t>(std::clamp<int64_t>(*t, 0, std::numeric_limits<uint32_t>::max()));
-        store_.setData(kTimeRate, &stored, sizeof stored);
+        store_->setData(kTimeRate, &stored, sizeof stored);
     }
     flush();
 }
@@ -474,12 +474,12 @@ int64_t GameManager::getLastRateAbsDays() const {
 
 void GameManager::setRateAbsDays() { setRateTime(clock_->now()); }
 
-bool GameManager::isRateClickOk() const { return store_.getBool(kRateOk, false); }
+bool GameManager::isRateClickOk() const { return store_->getBool(kRateOk, false); }
 
 void GameManager::clickRateOk() { setRateClickOk(true); }
 
 void GameManager::setRateClickOk(bool ok) {
-    store_.setBool(kRateOk, ok);
+    store_->setBool(kRateOk, ok);
     flush();
 }
 

@@ -68,7 +68,9 @@ public:
     bool reset();
     void set_Clock(const GameClock& clock) { clock_ = &clock; }
     const GameClock& get_Clock() const { return *clock_; }
-    engine::SettingsStore& get_Store() { return store_; }
+    // The store it reads and writes (the next open or load uses it).
+    void set_Store(engine::SettingsStore& store) { store_ = &store; }
+    engine::SettingsStore& get_Store() { return *store_; }
 
     // ---- load and save ----
     // Reads every key (missing ones give their defaults, out-of-range ones
@@ -204,7 +206,7 @@ private:
     bool flush();
     void resetFields();
 
-    engine::SettingsStore& store_;
+    engine::SettingsStore* store_;
     const GameClock* clock_;
 
     bool livesEnabled = true;

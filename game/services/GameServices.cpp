@@ -4,13 +4,18 @@ namespace {
 thread_local GameServices* installed = nullptr;
 }
 
-GameServices::GameServices() : clock_(std::make_unique<SetClock>()), profile_(settings_, *clock_) {}
+GameServices::GameServices() : clock_(std::make_unique<SetClock>()), profile_(ownSettings_, *clock_) {}
 GameServices::~GameServices() = default;
 
 void GameServices::setClock(std::unique_ptr<GameClock> clock) {
     if (!clock) clock = std::make_unique<SetClock>();
     profile_.set_Clock(*clock);
     clock_ = std::move(clock);
+}
+
+void GameServices::useSettings(engine::SettingsStore& store) {
+    settings_ = &store;
+    profile_.set_Store(store);
 }
 
 GameServices& GameServices::current() {

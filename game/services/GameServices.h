@@ -26,8 +26,12 @@ public:
     static GameServices& current();
 
     GameEvents& events() { return events_; }
-    // The player's settings; in memory until the profile opens a file.
-    engine::SettingsStore& settings() { return settings_; }
+    // The player's settings; an in-memory store of its own until the
+    // profile opens a file or another store is used.
+    engine::SettingsStore& settings() { return *settings_; }
+    // Reads and writes `store` from now on (the window program uses the
+    // engine's shared store, so one file has one writer).
+    void useSettings(engine::SettingsStore& store);
     // Wall-clock time; a clock standing at 0 until one is installed (the
     // window installs the system clock, sim and replays a set one).
     const GameClock& clock() const { return *clock_; }
@@ -50,7 +54,8 @@ public:
 
 private:
     GameEvents events_;
-    engine::SettingsStore settings_;
+    engine::SettingsStore ownSettings_;
+    engine::SettingsStore* settings_ = &ownSettings_;
     std::unique_ptr<GameClock> clock_;
     GameManager profile_;
     SoundManager::State sound_;
