@@ -1,4 +1,6 @@
 #include "game/board/Cell.h"
+#include "game/board/BoardBuilder.h"
+#include "game/board/BoardLevel.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,8 +13,6 @@
 #include "game/board/IGoalPanel.h"
 #include "game/board/ImageLibrary.h"
 #include "game/board/Item.h"
-#include "game/level/Level.h"
-#include "game/level/LevelBuilder.h"
 #include "game/obstacles/BubbleController.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/services/SoundManager.h"
@@ -107,16 +107,15 @@ void Cell::AddFillGroupId(GroupId id, int ratio) {
 void Cell::AddIntervalGroupId(GroupId id) { intervalGroupIds.push_back(id); }
 
 engine::Ptr<Item> Cell::CreateRefillItem() {
-    Level* level = grid ? grid->level : nullptr;
+    BoardLevel* level = grid ? grid->level : nullptr;
     if (!level || fillGroupIds.empty()) return nullptr;  // interval groups alone never refill
     ItemDescription predefined;
     if (level->TakePredefinedFill(X, predefined)) {
-        LevelBuilder* builder = level->get_Builder();
+        BoardBuilder* builder = level->get_BoardBuilder();
         return builder ? builder->CreateItem(predefined) : nullptr;
     }
     // A due interval group alone, else the fill groups from a weighted start.
-    for (GroupId id :
-         level->get_Groups().ChooseRefillGroups(fillGroupIds, fillWeights, intervalGroupIds, level->explosionCount)) {
+    for (GroupId id : level->ChooseRefillGroups(fillGroupIds, fillWeights, intervalGroupIds)) {
         if (engine::Ptr<Item> item = level->GetItemByGroupId(id)) return item;
     }
     return nullptr;
@@ -132,14 +131,14 @@ void Cell::ReserveForItem(ItemType type) {
 void Cell::ApplyReservedItem() {
     if (!itemReserved) return;
     itemReserved = false;
-    Level* level = grid ? grid->level : nullptr;
+    BoardLevel* level = grid ? grid->level : nullptr;
     if (get_HasItem()) {
         engine::Ptr<Item> replaced = CurrentItem;
         const ItemType replacedKind = replaced->GetItemType();
         replaced->RemoveSelf();
-        if (level && level->GetGoalFromItemType(replacedKind)) level->DecreaseGoal(replacedKind, false);
+        if (level && level->HasGoalOf(replacedKind)) level->DecreaseGoal(replacedKind, false);
     }
-    LevelBuilder* builder = level ? level->get_Builder() : nullptr;
+    BoardBuilder* builder = level ? level->get_BoardBuilder() : nullptr;
     const bool made = builder && builder->CreateItemAtCell(reservedItemType, this);
     if (!builder) engine::logOnce("Cell::ApplyReservedItem:nobuilder", "Cell::ApplyReservedItem: no level builder");
     reservedItemType = ItemType::None;
@@ -204,10 +203,10 @@ void Cell::RemoveBubble() {
         LastBubbleSoundFrame() = frame;
         SoundManager::playEffectSound(SoundManager::BubbleX);
     }
-    Level* level = grid ? grid->level : nullptr;
+    BoardLevel* level = grid ? grid->level : nullptr;
     if (!level) return;
     level->DecreaseGoal(ItemType::Bubble, false);
-    IGoalPanel* panel = level->get_Builder() ? level->get_Builder()->scene : nullptr;
+    IGoalPanel* panel = level->get_BoardBuilder() ? level->get_BoardBuilder()->get_GoalPanel() : nullptr;
     const int icon = panel ? panel->getGoalIdx(ItemType::Bubble) : -1;
     if (icon >= 0) panel->playGoalFx(icon);
 }

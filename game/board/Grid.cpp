@@ -5,14 +5,14 @@
 #include <cstdlib>
 
 #include "engine/platform/Log.h"
+#include "game/board/BoardBuilder.h"
+#include "game/board/BoardLevel.h"
 #include "game/board/CanCastShadowComponent.h"
 #include "game/board/Ext.h"
 #include "game/board/IComboItem.h"
 #include "game/board/Item.h"
 #include "game/board/MatchFinder.h"
 #include "game/board/SolidColorItem.h"
-#include "game/level/Level.h"
-#include "game/level/LevelBuilder.h"
 #include "game/obstacles/CollectorItemsController.h"
 #include "game/services/SoundManager.h"
 #include "game/turn/ScoreManager.h"
@@ -28,7 +28,7 @@ constexpr float kComboDelay = 0.3f;  // from the tap to the combo going off
 // False when no combo could be made: the tapped power-up then fires alone
 // rather than swallowing the move.
 bool FuseCombo(Grid& grid, Cell* tapped) {
-    LevelBuilder* builder = grid.level ? grid.level->get_Builder() : nullptr;
+    BoardBuilder* builder = grid.level ? grid.level->get_BoardBuilder() : nullptr;
     MatchGroupPtr group = builder ? grid.GetMatch(tapped) : nullptr;
     if (!group || !group->isCombo) return false;
     engine::Ptr<Item> made = builder->CreateComboItem(group.get(), tapped->GetFrozenPosition());
@@ -191,7 +191,7 @@ bool Grid::ExplodeCell(Cell* cell, MatchGroup* group) {
     }
 
     if (item->GetShadowCaster()) CanCastShadowComponent::HideShadow();
-    if (level) ++level->explosionCount;
+    if (level) level->IncreaseExplosionCount();
 
     if (cell->hasBubble && (IsSolidColorItemType(kind) || item->IsSpecialItem())) {
         cell->RemoveBubble();
@@ -246,7 +246,7 @@ void Grid::CollectOrExplode(Item& item, Cell* cell, ItemType kind, MatchType col
 }
 
 void Grid::CreateGroupSpecialItem(Cell* cell, const MatchGroup& group) {
-    LevelBuilder* builder = level ? level->get_Builder() : nullptr;
+    BoardBuilder* builder = level ? level->get_BoardBuilder() : nullptr;
     if (!builder) return;
     engine::Ptr<Item> special =
         builder->CreateSpecialItem(group.specialItemType, group.MatchType, cell->GetFrozenPosition(), cell);

@@ -11,7 +11,7 @@
 #include "game/board/Direction.h"
 #include "game/board/MatchGroup.h"
 
-class Level;
+class BoardLevel;
 class MatchFinder;
 
 class Grid {
@@ -63,7 +63,7 @@ public:
 
     int height = 0;
     int width = 0;
-    Level* level = nullptr;
+    BoardLevel* level = nullptr;
     std::unique_ptr<MatchFinder> matchFinder;  // made once the cells are in
 
 private:

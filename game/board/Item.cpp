@@ -5,14 +5,14 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Sprite.h"
+#include "game/board/BoardBuilder.h"
+#include "game/board/BoardLevel.h"
 #include "game/board/Cell.h"
 #include "game/board/CollectorItem.h"
 #include "game/board/Ext.h"
 #include "game/board/FallListener.h"
 #include "game/board/Grid.h"
 #include "game/board/IGoalPanel.h"
-#include "game/level/Level.h"
-#include "game/level/LevelBuilder.h"
 #include "game/obstacles/CollectorItemsController.h"
 #include "game/services/SoundManager.h"
 #include "game/turn/FallAnimation.h"
@@ -41,9 +41,9 @@ float ScaleForIconWidth(const engine::Node& copy, float iconWidth) {
     return width > 0.f ? iconWidth / width : copy.getScaleX();
 }
 
-IGoalPanel* PanelOf(Level* level) {
-    LevelBuilder* builder = level ? level->get_Builder() : nullptr;
-    return builder ? builder->scene : nullptr;
+IGoalPanel* PanelOf(BoardLevel* level) {
+    BoardBuilder* builder = level ? level->get_BoardBuilder() : nullptr;
+    return builder ? builder->get_GoalPanel() : nullptr;
 }
 
 engine::Vec2 ToNodeSpace(const engine::Node& node, const engine::Node* space, engine::Vec2 point) {
@@ -88,7 +88,7 @@ void Item::AfterPoolInit() {
     raisesScore = true;
 }
 
-void Item::OnItemCreated(Level* level_) {
+void Item::OnItemCreated(BoardLevel* level_) {
     level = level_;
     if (level) {
         level->IncreaseItemCountOnGrid(GetItemType());
@@ -176,7 +176,7 @@ void Item::StartCollect() {
     StopOtherAnimations();
     const int style = GetCollectItem();
     const ItemType kind = GetItemType();
-    Level* flightLevel = level;
+    BoardLevel* flightLevel = level;
     engine::Node* node = GetDisplayNode();
     IGoalPanel* panel = GoalPanel();
     engine::Node* root = LayoutRoot();
@@ -400,11 +400,11 @@ float Item::StandardFlightTime(int column, int row) {
 IGoalPanel* Item::GoalPanel() const { return PanelOf(level); }
 
 engine::Node* Item::LayoutRoot() const {
-    LevelBuilder* builder = level ? level->get_Builder() : nullptr;
-    return builder ? builder->layoutRoot.get() : nullptr;
+    BoardBuilder* builder = level ? level->get_BoardBuilder() : nullptr;
+    return builder ? builder->get_LayoutRoot() : nullptr;
 }
 
-void Item::ArriveAtGoal(ItemType kind, Level* flightLevel) {
+void Item::ArriveAtGoal(ItemType kind, BoardLevel* flightLevel) {
     if (flightLevel) flightLevel->DecreaseGoal(kind, true);
     FallManager::getInstance().DecreaseStatAnimation();
     if (flightLevel) flightLevel->DecreaseFlyingToGoal(kind);

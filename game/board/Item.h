@@ -28,7 +28,7 @@ class CollectorItem;
 class FallAnimation;
 class FallListener;
 class IGoalPanel;
-class Level;
+class BoardLevel;
 class SpecialItem;
 
 class Item : public engine::Ref {
@@ -59,7 +59,7 @@ public:
     virtual void set_CurrentCell(Cell* cell);
     virtual void OnBeforeRemove();
     virtual void AfterPoolInit();
-    virtual void OnItemCreated(Level* level);
+    virtual void OnItemCreated(BoardLevel* level);
     virtual void OnSubItemCreated();
     virtual Item* ExtractSubItem();
     virtual void OnFallEnded();
@@ -139,7 +139,7 @@ public:
     // reuse it.
     static float StandardFlightTime(int column, int row);
 
-    Level* get_Level() const { return level; }
+    BoardLevel* get_Level() const { return level; }
     bool get_Alive() const { return alive; }
     bool get_Removed() const { return removed; }
     FallAnimation* get_FallAnimation() const { return fallAnimation.get(); }
@@ -160,11 +160,11 @@ protected:
     IGoalPanel* GoalPanel() const;
     engine::Node* LayoutRoot() const;
     // The arrival step of a goal flight: the goal drops, the counters fall.
-    void ArriveAtGoal(ItemType kind, Level* flightLevel);
+    void ArriveAtGoal(ItemType kind, BoardLevel* flightLevel);
 
     bool alive = false;
     engine::Ptr<engine::Node> shadow;
-    Level* level = nullptr;
+    BoardLevel* level = nullptr;
     std::unique_ptr<FallListener> fallListener;
     std::unique_ptr<FallAnimation> fallAnimation;
     bool removed = false;

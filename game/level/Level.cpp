@@ -334,3 +334,11 @@ void Level::ShowGoalCount(const Goal& goal) const {
 void Level::ShowMovesLeft() const {
     if (screen_) screen_->setMovesLeft(moveCount - movesUsed);
 }
+
+BoardBuilder* Level::get_BoardBuilder() const { return builder_; }
+
+std::vector<GroupId> Level::ChooseRefillGroups(const std::vector<GroupId>& fillGroupIds,
+                                               const std::vector<int>& fillWeights,
+                                               const std::vector<GroupId>& intervalGroupIds) {
+    return groups_.ChooseRefillGroups(fillGroupIds, fillWeights, intervalGroupIds, explosionCount);
+}

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/board/BoardLevel.h"
 #include "game/board/GroupId.h"
 #include "game/board/ItemDescription.h"
 #include "game/board/ItemType.h"
@@ -39,7 +40,7 @@ class ITouchAware;
 class Item;
 class LevelBuilder;
 
-class Level : public ILevelCounters {
+class Level : public ILevelCounters, public BoardLevel {
 public:
     // Moves granted by one continue.
     static constexpr int32_t ExtraMoveCountABValue = 5;
@@ -51,9 +52,10 @@ public:
     Level& operator=(const Level&) = delete;
 
     void set_Grid(Grid* grid) { grid_ = grid; }
-    Grid* get_Grid() const { return grid_; }
+    Grid* get_Grid() const override { return grid_; }
     void set_Builder(LevelBuilder* builder) { builder_ = builder; }
     LevelBuilder* get_Builder() const { return builder_; }
+    BoardBuilder* get_BoardBuilder() const override;
     // The play screen; none headless.
     void set_Screen(ILevelScreen* screen) { screen_ = screen; }
     ILevelScreen* get_Screen() const { return screen_; }
@@ -69,37 +71,39 @@ public:
     const std::vector<Goal>& get_Goals() const { return goals_; }
 
     Goal* GetGoalFromItemType(ItemType kind);
+    bool HasGoalOf(ItemType kind) override { return GetGoalFromItemType(kind) != nullptr; }
     bool IsGoalCompleted(ItemType kind) const;
     // Items flying to the panel count as done.
-    bool IsGoalsCompleted() const;
-    bool CanBeCollected(ItemType kind) const;
+    bool IsGoalsCompleted() const override;
+    bool CanBeCollected(ItemType kind) const override;
     // Run whenever an item starts flying to the panel.
-    void PreCheckDecreaseGoal(ItemType kind);
+    void PreCheckDecreaseGoal(ItemType kind) override;
     // The flag is kept for callers; it changes nothing.
-    void DecreaseGoal(ItemType kind, bool flag);
+    void DecreaseGoal(ItemType kind, bool flag) override;
     void IncreaseGoal(ItemType kind);
     // The first bubble goal's initial count minus the bubbles added so far.
     int LeftBubbleCount() const;
 
     // ---- moves and turns ----
     // A tap that did something; the last allowed move blocks taps.
-    void IncreaseMoveCount();
+    void IncreaseMoveCount() override;
+    void IncreaseExplosionCount() override { ++explosionCount; }
     // Booster uses.
     void IncreaseTurnNo() { ++turnNumber; }
     // Extra moves from the out-of-moves dialog; unblocks taps.
     void ContinueLevel();
-    int32_t get_MovesLeft() const { return moveCount - movesUsed; }
+    int32_t get_MovesLeft() const override { return moveCount - movesUsed; }
 
     // ---- board counts ----
     // No lower bound: the count mirrors creations and removals one for one.
-    void IncreaseItemCountOnGrid(ItemType kind);
-    void DecreaseItemCountOnGrid(ItemType kind);
+    void IncreaseItemCountOnGrid(ItemType kind) override;
+    void DecreaseItemCountOnGrid(ItemType kind) override;
     int GetItemCountOnGrid(ItemType kind) const override;
     int get_TurnNumber() const override { return turnNumber; }
 
     // Items of the kind collected and still on their way to the panel.
-    void IncreaseFlyingToGoal(ItemType kind);
-    void DecreaseFlyingToGoal(ItemType kind);
+    void IncreaseFlyingToGoal(ItemType kind) override;
+    void DecreaseFlyingToGoal(ItemType kind) override;
     int GetFlyingToGoal(ItemType kind) const;
     bool IsAnyGoalItemFlying() const;
 
@@ -114,7 +118,7 @@ public:
     void StopGenerationForItemType(ItemType kind) { groups_.StopGenerationForItemType(kind); }
     // Stops generating a non-cube kind once the board and the flights cover
     // what its goals still need.
-    void StopRefillIfNeeded(ItemType kind);
+    void StopRefillIfNeeded(ItemType kind) override;
     void StopRefillIfNeeded(ItemType kind, const Goal& goal);
     bool IsRefillStopped(ItemType kind) const;
     // The last goal of the kind's remaining count minus the kind on the
@@ -126,15 +130,21 @@ public:
     void SetPredefinedFills(std::map<int, std::deque<ItemDescription>> fills);
     bool get_HasPredefinedFills() const { return hasPredefinedFills_; }
     // The next predefined description of the column; false when none is left.
-    bool TakePredefinedFill(int column, ItemDescription& out);
+    bool TakePredefinedFill(int column, ItemDescription& out) override;
+    std::vector<GroupId> ChooseRefillGroups(const std::vector<GroupId>& fillGroupIds,
+                                            const std::vector<int>& fillWeights,
+                                            const std::vector<GroupId>& intervalGroupIds) override;
     // A new item from the group, or none (no such group, nothing to hand out,
     // or a kind the factory cannot build).
-    engine::Ptr<Item> GetItemByGroupId(GroupId id);
+    engine::Ptr<Item> GetItemByGroupId(GroupId id) override;
+    bool HasGroup(GroupId id) override { return groups_.Find(id) != nullptr; }
+    ItemType RandomItemTypeOfGroup(GroupId id) override { return groups_.Find(id)->GetRandomItemType(); }
+    ItemType RandomBarrelItemTypeOfGroup(GroupId id) override { return groups_.Find(id)->GetRandomBarrelItemType(); }
 
     // ---- colours ----
     // Colours of the cubes created in the level; only real colours count.
     void AddColourSeen(MatchType colour);
-    const std::set<MatchType>& get_ColoursSeen() const { return coloursSeen_; }
+    const std::set<MatchType>& get_ColoursSeen() const override { return coloursSeen_; }
     void set_PotionColors(PotionColors colors) { potionColors_ = std::move(colors); }
     const PotionColors& get_PotionColors() const { return potionColors_; }
     MatchType GetNextMatchType(int& index) const { return potionColors_.GetNextMatchType(index); }
@@ -144,15 +154,15 @@ public:
     // ---- listeners ----
     // An item adds itself once; removing clears its entry (the lists may be
     // walked while an item leaves).
-    void AddTouchListener(ITouchAware* listener);
-    void RemoveTouchListener(ITouchAware* listener);
-    void AddExplodeListener(IExplodeAware* listener);
-    void RemoveExplodeListener(IExplodeAware* listener);
+    void AddTouchListener(ITouchAware* listener) override;
+    void RemoveTouchListener(ITouchAware* listener) override;
+    void AddExplodeListener(IExplodeAware* listener) override;
+    void RemoveExplodeListener(IExplodeAware* listener) override;
     // Every touch listener, in order.
-    void TouchOccured();
+    void TouchOccured() override;
     // The end of an explosion pass: the explode listeners hear the moves
     // left, unless power-up effects still run.
-    void ExplodeEnded();
+    void ExplodeEnded() override;
 
     // ---- the end of the level ----
     // Something about to change the goals (a can toss hit) holds the

@@ -20,6 +20,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "game/board/BoardBuilder.h"
 #include "game/board/ItemDescription.h"
 #include "game/board/ItemFactory.h"
 #include "game/board/ItemType.h"
@@ -46,7 +47,7 @@ struct LevelBuildResult {
     static LevelBuildResult Failure(std::string message) { return {false, std::move(message)}; }
 };
 
-class LevelBuilder {
+class LevelBuilder : public BoardBuilder {
 public:
     // Pre-level power-up bits of the player's choice.
     static constexpr int PreLevelRocket = 1;
@@ -81,27 +82,27 @@ public:
     // ---- the factory ----
     // The class of the kind with its node on the board node at the kind's
     // base order; none for a kind without a class.
-    engine::Ptr<Item> CreateItemInternal(const ItemDescription& description);
+    engine::Ptr<Item> CreateItemInternal(const ItemDescription& description) override;
     // CreateItemInternal, prepared and created for the level, then wrapped
     // in a frame and a wall when the properties ask for them.
-    engine::Ptr<Item> CreateItem(const ItemDescription& description);
+    engine::Ptr<Item> CreateItem(const ItemDescription& description) override;
     engine::Ptr<Item> CreateItemFromItemGroupEntry(const ItemDescription& description);
     // Built with editor id 0 and no wrappers, put into the cell and placed;
     // false when nothing was made.
-    bool CreateItemAtCell(ItemType kind, Cell* cell);
+    bool CreateItemAtCell(ItemType kind, Cell* cell) override;
     // The item's node to the cell's centre at base order + row.
-    void setCellItemSpritePosition(Cell* cell, Item* item);
+    void setCellItemSpritePosition(Cell* cell, Item* item) override;
     static engine::Node* getItemSprite(Item* item);
 
     // A power-up for a cell (levels 2 and 11 fix some rockets' direction).
-    engine::Ptr<Item> CreateSpecialItem(ItemType kind, MatchType colour, engine::Vec2 position, Cell* cell);
+    engine::Ptr<Item> CreateSpecialItem(ItemType kind, MatchType colour, engine::Vec2 position, Cell* cell) override;
     // A power-up at a position; a disco ball without colour gets one.
-    engine::Ptr<Item> CreateSpecialItemWithoutCell(ItemType kind, MatchType colour, engine::Vec2 position);
-    engine::Ptr<Item> CreateRandomRocket(engine::Vec2 position);
+    engine::Ptr<Item> CreateSpecialItemWithoutCell(ItemType kind, MatchType colour, engine::Vec2 position) override;
+    engine::Ptr<Item> CreateRandomRocket(engine::Vec2 position) override;
     engine::Ptr<Item> CreateVerticallRocket(engine::Vec2 position);
     engine::Ptr<Item> CreateHorizantalRocket(engine::Vec2 position);
     // The combo item of a combo group, placed at the position.
-    engine::Ptr<Item> CreateComboItem(MatchGroup* group, engine::Vec2 position);
+    engine::Ptr<Item> CreateComboItem(MatchGroup* group, engine::Vec2 position) override;
 
     // ---- the start board ----
     static bool AreThereAvailableMatches(Level* level);
@@ -121,6 +122,9 @@ public:
     ItemFactory& get_Factory() { return factory; }
     Grid* get_Grid() const { return grid.get(); }
     const LevelMetaData* get_LevelData() const { return levelData.get(); }
+    IGoalPanel* get_GoalPanel() const override { return scene; }
+    engine::Node* get_LayoutRoot() const override { return layoutRoot.get(); }
+    engine::Node* get_BoardNode() const override { return boardNode.get(); }
 
     // ---- statics ----
     static int CurrentLevelNo;

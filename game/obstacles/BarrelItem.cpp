@@ -1,9 +1,8 @@
 #include "game/obstacles/BarrelItem.h"
 
 #include "engine/actions/Actions.h"
-#include "game/level/ItemGroup.h"
-#include "game/level/Level.h"
-#include "game/level/LevelBuilder.h"
+#include "game/board/BoardBuilder.h"
+#include "game/board/BoardLevel.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/powerups/SpecialItem.h"
 
@@ -23,11 +22,11 @@ void BarrelItem::OnLayerLost(int layersLeft) {
 
 Item* BarrelItem::ExtractSubItem() {
     if (released) return released.get();
-    LevelBuilder* builder = level ? level->get_Builder() : nullptr;
-    const ItemGroup* group = level ? level->get_Groups().Find(groupId) : nullptr;
-    if (!builder || !group) return nullptr;
+    BoardBuilder* builder = level ? level->get_BoardBuilder() : nullptr;
+    if (!builder || !level->HasGroup(groupId)) return nullptr;
     const engine::Vec2 position = EffectPosition();
-    released = builder->CreateSpecialItemWithoutCell(group->GetRandomBarrelItemType(), MatchType::None, position);
+    released =
+        builder->CreateSpecialItemWithoutCell(level->RandomBarrelItemTypeOfGroup(groupId), MatchType::None, position);
     if (!released) return nullptr;
     if (engine::Node* node = released->GetDisplayNode()) {
         node->setScale(kReleaseStartScale);

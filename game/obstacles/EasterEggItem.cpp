@@ -3,10 +3,9 @@
 #include <iterator>
 
 #include "engine/actions/Actions.h"
+#include "game/board/BoardLevel.h"
 #include "game/board/Ext.h"
 #include "game/board/Mathf.h"
-#include "game/level/ItemGroup.h"
-#include "game/level/Level.h"
 #include "game/obstacles/ObstaclePictures.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/services/SoundManager.h"
@@ -46,8 +45,8 @@ bool EasterEggItem::ExplodeByBlasterItem() {
 
 MatchType EasterEggItem::ColourForPowerUpHit() const {
     if (level) {
-        if (const ItemGroup* group = level->get_Groups().Find(kPaintGroup)) {
-            const MatchType drawn = ItemTypeAsMatchType(group->GetRandomItemType());
+        if (level->HasGroup(kPaintGroup)) {
+            const MatchType drawn = ItemTypeAsMatchType(level->RandomItemTypeOfGroup(kPaintGroup));
             if (IsCubeColor(drawn)) return drawn;
         }
         // No first group (or it holds no cubes): a colour the board has shown.

@@ -1,9 +1,9 @@
 #include "game/obstacles/ObstacleItem.h"
 
+#include "game/board/BoardLevel.h"
 #include "game/board/Cell.h"
 #include "game/board/IExplodeAware.h"
 #include "game/board/ITouchAware.h"
-#include "game/level/Level.h"
 #include "game/obstacles/ObstacleSounds.h"
 
 template <class Base>
@@ -79,7 +79,7 @@ bool ObstacleItem<Base>::CanShadowDrop() {
 }
 
 template <class Base>
-void ObstacleItem<Base>::OnItemCreated(Level* level_) {
+void ObstacleItem<Base>::OnItemCreated(BoardLevel* level_) {
     Base::OnItemCreated(level_);
     if (!level_) return;
     if (auto* listener = dynamic_cast<IExplodeAware*>(this)) level_->AddExplodeListener(listener);
@@ -88,7 +88,7 @@ void ObstacleItem<Base>::OnItemCreated(Level* level_) {
 
 template <class Base>
 void ObstacleItem<Base>::OnBeforeRemove() {
-    if (Level* current = this->get_Level()) {
+    if (BoardLevel* current = this->get_Level()) {
         if (auto* listener = dynamic_cast<IExplodeAware*>(this)) current->RemoveExplodeListener(listener);
         if (auto* listener = dynamic_cast<ITouchAware*>(this)) current->RemoveTouchListener(listener);
     }

@@ -45,7 +45,7 @@ public:
 
     // Kinds that listen to explosions or taps (IExplodeAware, ITouchAware)
     // join the level's lists here and leave them when they go.
-    void OnItemCreated(Level* level) override;
+    void OnItemCreated(BoardLevel* level) override;
     void OnBeforeRemove() override;
 
     // The kind's sound, once per frame per kind.

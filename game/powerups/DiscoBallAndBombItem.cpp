@@ -1,8 +1,8 @@
 #include "game/powerups/DiscoBallAndBombItem.h"
 
+#include "game/board/BoardBuilder.h"
+#include "game/board/BoardLevel.h"
 #include "game/board/Cell.h"
-#include "game/level/Level.h"
-#include "game/level/LevelBuilder.h"
 #include "game/powerups/PowerUpPictures.h"
 
 DiscoBallAndBombItem::DiscoBallAndBombItem() = default;
@@ -11,7 +11,7 @@ DiscoBallAndBombItem::~DiscoBallAndBombItem() = default;
 const char* DiscoBallAndBombItem::PartnerPicture() const { return PowerUpPictures::kBomb; }
 
 engine::Ptr<SpecialItem> DiscoBallAndBombItem::CreateSpecialItem(Grid*, Cell* cell) {
-    LevelBuilder* builder = level ? level->get_Builder() : nullptr;
+    BoardBuilder* builder = level ? level->get_BoardBuilder() : nullptr;
     if (!builder || !cell) return nullptr;
     engine::Ptr<Item> made =
         builder->CreateSpecialItemWithoutCell(ItemType::Bomb, MatchType::None, cell->GetFrozenPosition());

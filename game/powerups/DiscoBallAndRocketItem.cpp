@@ -1,9 +1,9 @@
 #include "game/powerups/DiscoBallAndRocketItem.h"
 
 #include "engine/actions/Actions.h"
+#include "game/board/BoardBuilder.h"
+#include "game/board/BoardLevel.h"
 #include "game/board/Cell.h"
-#include "game/level/Level.h"
-#include "game/level/LevelBuilder.h"
 #include "game/obstacles/CollectorItemsController.h"
 #include "game/powerups/HorizontalRocketItem.h"
 #include "game/powerups/ParticleLibrary.h"
@@ -60,7 +60,7 @@ void DiscoBallAndRocketItem::ExplodeCells() {
 }
 
 engine::Ptr<SpecialItem> DiscoBallAndRocketItem::CreateSpecialItem(Grid*, Cell* cell) {
-    LevelBuilder* builder = level ? level->get_Builder() : nullptr;
+    BoardBuilder* builder = level ? level->get_BoardBuilder() : nullptr;
     if (!builder || !cell) return nullptr;
     engine::Ptr<Item> made = builder->CreateRandomRocket(cell->GetFrozenPosition());
     engine::Ptr<HorizontalRocketItem> rocket(dynamic_cast<HorizontalRocketItem*>(made.get()));
@@ -87,7 +87,7 @@ void DiscoBallAndRocketItem::ReplaceTarget(Cell* cell, Item* target) {
     engine::Ptr<Item> old(target);
 
     const ItemType kind = old->GetItemType();
-    if (Level* board = old->get_Level()) {
+    if (BoardLevel* board = old->get_Level()) {
         if (board->CanBeCollected(kind)) board->DecreaseItemCountOnGrid(kind);
         board->DecreaseGoal(kind, false);
     }

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/actions/Actions.h"
+#include "game/board/BoardLevel.h"
 #include "game/board/Cell.h"
 #include "game/board/Grid.h"
 #include "game/board/ListExt.h"
 #include "game/board/Mathf.h"
-#include "game/level/Level.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/powerups/PowerUpPictures.h"
 #include "game/services/SoundManager.h"
@@ -32,7 +32,7 @@ void DiscoBallItem::SetTintColor(MatchType colour_) {
     PowerUpPictures::Show(*sprite, PowerUpPictures::DiscoBall(colour));
 }
 
-MatchType DiscoBallItem::PickColour(Level* level) {
+MatchType DiscoBallItem::PickColour(BoardLevel* level) {
     std::vector<MatchType> colours;
     if (level) {
         for (MatchType seen : level->get_ColoursSeen()) {

@@ -20,7 +20,7 @@
 #include "game/services/SoundManager.h"
 
 class Grid;
-class Level;
+class BoardLevel;
 
 namespace conex {
 class cnxFlow;
@@ -71,7 +71,7 @@ public:
     // A colour for a ball made without one: uniform among the colours seen
     // in the level, else among the cube colours on its board, else among
     // all six.
-    static MatchType PickColour(Level* level);
+    static MatchType PickColour(BoardLevel* level);
 
 protected:
     // Between the explosion and the end: the combos wait here for what their

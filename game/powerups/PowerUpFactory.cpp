@@ -1,6 +1,7 @@
 #include "game/powerups/PowerUpFactory.h"
 
 #include "game/board/TiledEditorId.h"
+#include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
 #include "game/powerups/BombItem.h"
 #include "game/powerups/ComboFactory.h"

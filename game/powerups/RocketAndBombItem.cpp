@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/actions/Actions.h"
+#include "game/board/BoardBuilder.h"
+#include "game/board/BoardLevel.h"
 #include "game/board/Cell.h"
 #include "game/board/Grid.h"
 #include "game/board/TiledEditorId.h"
-#include "game/level/Level.h"
-#include "game/level/LevelBuilder.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/powerups/PowerUpPictures.h"
 #include "game/powerups/VerticalRocketItem.h"
@@ -127,7 +127,7 @@ engine::Ptr<HorizontalRocketItem> RocketAndBombItem::CreateCarrier(bool horizont
     // Made by the board's factory but never "created" for the level: a
     // carrier is not on the board, so it must not count as a rocket there.
     const TiledEditorId id = horizontal ? TiledEditorIds::HorizontalRocket : TiledEditorIds::VerticalRocket;
-    LevelBuilder* builder = level ? level->get_Builder() : nullptr;
+    BoardBuilder* builder = level ? level->get_BoardBuilder() : nullptr;
     engine::Ptr<Item> made = builder ? builder->CreateItemInternal(ItemDescription(ItemType::Rocket, id)) : nullptr;
     engine::Ptr<HorizontalRocketItem> carrier(dynamic_cast<HorizontalRocketItem*>(made.get()));
     if (!carrier) {

@@ -1,10 +1,10 @@
 #include "game/powerups/SpecialItem.h"
 
 #include "engine/actions/Actions.h"
+#include "game/board/BoardLevel.h"
 #include "game/board/Cell.h"
 #include "game/board/Grid.h"
 #include "game/board/TapListener.h"
-#include "game/level/Level.h"
 #include "game/obstacles/CollectorItemsController.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/turn/FallManager.h"
@@ -157,7 +157,7 @@ void SpecialItem::StartAutoExplode(float delay) {
         ->waitWhile([keep] { return keep->fired && !keep->finished; })
         ->once([keep, holdsFalls] {
             EffectEnded(keep->hitJelly);
-            if (Level* level = keep->get_Level()) level->ExplodeEnded();
+            if (BoardLevel* level = keep->get_Level()) level->ExplodeEnded();
             TapListener::DecreaseBlockRequest();
             FallManager& counters = FallManager::getInstance();
             if (holdsFalls) counters.DecreaseWaitingFallBlocker();
