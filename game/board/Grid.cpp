@@ -8,12 +8,12 @@
 #include "game/board/BoardBuilder.h"
 #include "game/board/BoardLevel.h"
 #include "game/board/CanCastShadowComponent.h"
+#include "game/board/CollectorItemsController.h"
 #include "game/board/Ext.h"
 #include "game/board/IComboItem.h"
 #include "game/board/Item.h"
 #include "game/board/MatchFinder.h"
 #include "game/board/SolidColorItem.h"
-#include "game/obstacles/CollectorItemsController.h"
 #include "game/services/SoundManager.h"
 #include "game/turn/ScoreManager.h"
 

@@ -4,11 +4,11 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
+#include "game/board/BounceOnFall.h"
 #include "game/board/Cell.h"
+#include "game/board/CollectorItemsController.h"
 #include "game/board/ImageLibrary.h"
-#include "game/obstacles/CollectorItemsController.h"
 #include "game/powerups/ParticleLibrary.h"
-#include "game/turn/BounceOnFall.h"
 #include "game/turn/FallManager.h"
 
 SolidColorItem::SolidColorItem() : highlightSprite(engine::Sprite::create()) {

@@ -4,7 +4,7 @@
 #include "game/board/BoardBuilder.h"
 #include "game/board/BoardLevel.h"
 #include "game/board/Cell.h"
-#include "game/obstacles/CollectorItemsController.h"
+#include "game/board/CollectorItemsController.h"
 #include "game/powerups/HorizontalRocketItem.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/powerups/PowerUpPictures.h"

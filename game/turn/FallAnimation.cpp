@@ -6,7 +6,6 @@
 #include "game/board/Ext.h"
 #include "game/board/FallListener.h"
 #include "game/board/Item.h"
-#include "game/level/LevelBuilder.h"
 #include "game/turn/FallManager.h"
 
 std::unique_ptr<FallAnimation> FallAnimation::create(Item* item) { return std::make_unique<FallAnimation>(item); }
@@ -78,7 +77,7 @@ void FallAnimation::Update() {
 
 void FallAnimation::Fall() {
     const float dt = Ext_getFrameDeltaTime();
-    engine::Node* node = LevelBuilder::getItemSprite(item);
+    engine::Node* node = item->GetDisplayNode();
     const engine::Vec2 current = node ? node->getPosition() : engine::Vec2{};
     // The speed before this frame's gain.
     const float displacement = speed * dt + kDisplacementGain * dt * dt;
@@ -127,7 +126,7 @@ void FallAnimation::Land() {
     engine::Ptr<Item> landed(item);
     FallListener* told = listener;
     const float arrivalSpeed = speed;
-    if (engine::Node* node = LevelBuilder::getItemSprite(item)) node->setPosition(target);
+    if (engine::Node* node = item->GetDisplayNode()) node->setPosition(target);
     item->falling = false;
     item->entering = false;
     speed = 0.f;

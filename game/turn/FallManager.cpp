@@ -100,7 +100,7 @@ void FallManager::RefillPass() {
 void FallManager::RefillCell(Cell* cell) {
     engine::Ptr<Item> item = cell->CreateRefillItem();
     if (!item) return;  // stays empty until a later frame yields one
-    engine::Node* node = LevelBuilder::getItemSprite(item.get());
+    engine::Node* node = item->GetDisplayNode();
     // Above every row until it lands.
     if (node && grid) node->setLocalZOrder(item->get_BaseDrawOrder() + grid->height);
     if (item->get_Removed()) return;
@@ -111,7 +111,7 @@ void FallManager::RefillCell(Cell* cell) {
     Cell* below = cell->fallCell;
     if (below && below->get_HasItem()) {
         Item* previous = below->get_CurrentItem();
-        engine::Node* previousNode = LevelBuilder::getItemSprite(previous);
+        engine::Node* previousNode = previous->GetDisplayNode();
         // A refill cell that keeps producing stacks its items one cell
         // apart instead of spawning them on top of each other.
         if (previous->falling && previous->entering && previous->get_FallAnimation() && previousNode &&
@@ -130,9 +130,7 @@ void FallManager::FallItemInCell(Cell* from, Cell* to) {
     item->falling = true;
     item->AppendFallAnimation(to);
     to->set_CurrentItem(item.get());
-    if (engine::Node* node = LevelBuilder::getItemSprite(item.get())) {
-        node->setLocalZOrder(item->get_BaseDrawOrder() + to->Y);
-    }
+    if (engine::Node* node = item->GetDisplayNode()) { node->setLocalZOrder(item->get_BaseDrawOrder() + to->Y); }
 }
 
 void FallManager::UpdateFallAnimations() {

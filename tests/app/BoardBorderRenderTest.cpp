@@ -17,7 +17,7 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "game/board/Grid.h"
 #include "game/board/ImageLibrary.h"
-#include "game/play/BorderBuilder.h"
+#include "game/level/BorderBuilder.h"
 #include "tests/play/border_shape.h"
 
 namespace {

@@ -38,7 +38,7 @@
 #include "game/level/LevelBuilder.h"
 #include "game/level/LevelDataMetaSerializer.h"
 #include "game/obstacles/BubbleController.h"
-#include "game/obstacles/CollectorItemsController.h"
+#include "game/board/CollectorItemsController.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/services/SoundManager.h"
 #include "game/turn/FallManager.h"

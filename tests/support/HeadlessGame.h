@@ -20,7 +20,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
 #include "game/obstacles/BubbleController.h"
-#include "game/obstacles/CollectorItemsController.h"
+#include "game/board/CollectorItemsController.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/services/SoundManager.h"
 #include "game/turn/FallManager.h"

@@ -17,7 +17,7 @@
 #include "game/board/TapListener.h"
 #include "game/level/ILevelScreen.h"
 #include "game/level/ItemGroupMap.h"
-#include "game/turn/BounceOnFall.h"
+#include "game/board/BounceOnFall.h"
 #include "game/turn/FallAnimation.h"
 #include "tests/board/BoardFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/turn/BounceOnFall.h"
+#include "game/board/BounceOnFall.h"
 
 #include "engine/actions/Actions.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The two collector registries (blasters first, then walls) and the launch
 // ids they hand out. Reset at every level set-up.
-#include "game/obstacles/CollectorItems.h"
+#include "game/board/CollectorItems.h"
 
 class CollectorItemsController {
 public:

@@ -1,4 +1,4 @@
-#include "game/obstacles/CollectorItemsController.h"
+#include "game/board/CollectorItemsController.h"
 
 CollectorItemsController& CollectorItemsController::getInstance() {
     static CollectorItemsController instance;

@@ -1,7 +1,7 @@
-#include "game/obstacles/CollectorItems.h"
+#include "game/board/CollectorItems.h"
 
 #include "game/board/CollectorItem.h"
-#include "game/obstacles/CollectorItemsController.h"
+#include "game/board/CollectorItemsController.h"
 
 int CollectorItems::Register(CollectorItem* collector) {
     const int launchId = CollectorItemsController::getInstance().NextRegistration();

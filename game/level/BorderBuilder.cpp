@@ -1,4 +1,4 @@
-#include "game/play/BorderBuilder.h"
+#include "game/level/BorderBuilder.h"
 
 #include <array>
 #include <utility>
