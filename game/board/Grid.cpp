@@ -1,5 +1,4 @@
 #include "game/board/Grid.h"
-#include "game/powerups/SpecialItem.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "game/board/CollectorItemsController.h"
 #include "game/board/Ext.h"
 #include "game/board/IComboItem.h"
+#include "game/board/ISpecialItem.h"
 #include "game/board/Item.h"
 #include "game/board/MatchFinder.h"
 #include "game/board/SolidColorItem.h"
@@ -32,7 +32,7 @@ bool FuseCombo(Grid& grid, Cell* tapped) {
     MatchGroupPtr group = builder ? grid.GetMatch(tapped) : nullptr;
     if (!group || !group->isCombo) return false;
     engine::Ptr<Item> made = builder->CreateComboItem(group.get(), tapped->GetFrozenPosition());
-    auto* combo = dynamic_cast<SpecialItem*>(made.get());
+    auto* combo = dynamic_cast<ISpecialItem*>(made.get());
     auto* fused = dynamic_cast<IComboItem*>(made.get());
     if (!combo || !fused) {
         engine::logOnce("Grid:combo", "Grid: no combo item for a combo group; the tapped power-up fires alone");
@@ -45,14 +45,14 @@ bool FuseCombo(Grid& grid, Cell* tapped) {
         engine::Ptr<Item> part(cell->get_CurrentItem());
         fused->AddScore(part->GetScore());
         if (cell->hasBubble) cell->RemoveBubble();
-        auto* power = dynamic_cast<SpecialItem*>(part.get());
+        auto* power = dynamic_cast<ISpecialItem*>(part.get());
         if (power) power->DisplayComboHint(false);
         cell->set_CurrentItem(nullptr);
         if (power) power->MoveToComboItem(tapped);
     }
     fused->SetComboGroup(std::move(group));
-    tapped->set_CurrentItem(combo);
-    builder->setCellItemSpritePosition(tapped, combo);
+    tapped->set_CurrentItem(made.get());
+    builder->setCellItemSpritePosition(tapped, made.get());
     combo->StartAutoExplode(kComboDelay);
     return true;
 }
@@ -251,7 +251,7 @@ void Grid::CreateGroupSpecialItem(Cell* cell, const MatchGroup& group) {
     engine::Ptr<Item> special =
         builder->CreateSpecialItem(group.specialItemType, group.MatchType, cell->GetFrozenPosition(), cell);
     if (!special) return;  // no class for the kind yet: the cell stays empty
-    auto* power = dynamic_cast<SpecialItem*>(special.get());
+    auto* power = dynamic_cast<ISpecialItem*>(special.get());
     if (power) power->StartAnimations();
     cell->set_CurrentItem(special.get());
     builder->setCellItemSpritePosition(cell, special.get());

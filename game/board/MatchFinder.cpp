@@ -1,10 +1,10 @@
 #include "game/board/MatchFinder.h"
-#include "game/powerups/SpecialItem.h"
 
 #include <cassert>
 
 #include "game/board/Cell.h"
 #include "game/board/Grid.h"
+#include "game/board/ISpecialItem.h"
 #include "game/board/Item.h"
 
 namespace {
@@ -140,6 +140,6 @@ bool MatchFinder::JoinsScan(Item* item) {
     if (item == nullptr) return false;
     if (item->CanBeMatchable()) return true;
     if (!item->IsSpecialItem()) return false;
-    const auto* power = dynamic_cast<const SpecialItem*>(item);
-    return power == nullptr || !power->noCombo;
+    const auto* power = dynamic_cast<const ISpecialItem*>(item);
+    return power == nullptr || power->JoinsCombos();
 }

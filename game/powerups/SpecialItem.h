@@ -17,11 +17,12 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "game/board/ISpecialItem.h"
 #include "game/board/SpriteBasedItem.h"
 
 class Cell;
 
-class SpecialItem : public SpriteBasedItem {
+class SpecialItem : public SpriteBasedItem, public ISpecialItem {
 public:
     // What an effect counts for a cell whose item left without exploding
     // (its leftover rule): nothing, the rockets' rule or the bomb's rule.
@@ -57,8 +58,8 @@ public:
     virtual bool ShouldRejectFallInside();
     // The creation effect at the item's cell 0.3 s from now, if it is in a
     // cell then.
-    virtual void PlaySpecialItemCreationAnimation();
-    virtual void StartAnimations();
+    void PlaySpecialItemCreationAnimation() override;
+    void StartAnimations() override;
     // The effect itself; `fired` is already set.
     virtual void ExplodeCells() = 0;
     virtual void OnExplodeSelf();
@@ -68,10 +69,11 @@ public:
 
     // Sets the item off by itself after `delay` (combos, end-of-level bonus),
     // blocking taps (and falls, when ShouldBlockFalls) until it has finished.
-    void StartAutoExplode(float delay);
+    void StartAutoExplode(float delay) override;
     // Flies into the combo being made in `cell` and goes.
-    void MoveToComboItem(Cell* cell);
-    void DisplayComboHint(bool on);
+    void MoveToComboItem(Cell* cell) override;
+    void DisplayComboHint(bool on) override;
+    bool JoinsCombos() const override { return !noCombo; }
 
     // 0 for a special item; otherwise its score plus the cell's bubble bonus.
     static int GetScoreForSpecialItem(Item* item, Cell* cell);

@@ -9,12 +9,12 @@
 #include "game/board/Cell.h"
 #include "game/board/Ext.h"
 #include "game/board/Grid.h"
+#include "game/board/ISpecialItem.h"
 #include "game/board/ImageLibrary.h"
 #include "game/board/Item.h"
 #include "game/board/SolidColorItem.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
-#include "game/powerups/SpecialItem.h"
 #include "game/turn/FallManager.h"
 #include "game/turn/ShuffleManager.h"
 #include "game/turn/SlowCheckTime.h"
@@ -106,7 +106,7 @@ void HintManager::ShowGroup(const MatchGroup& group, Tally& tally) {
         if (!cell->get_HasItem()) continue;
         Item* item = cell->get_CurrentItem();
         if (comboHintsEnabled && item->IsSpecialItem() && !item->falling) {
-            if (auto* special = dynamic_cast<SpecialItem*>(item)) {
+            if (auto* special = dynamic_cast<ISpecialItem*>(item)) {
                 special->DisplayComboHint(group.isCombo);
                 comboShown = comboShown || group.isCombo;
             }
