@@ -4,9 +4,9 @@
 // editor id of the description sets. Kinds without a class build nothing
 // (with one log line per kind), which every caller treats as "no item".
 //
-// Kinds join the table as their classes are written: an entry added to
-// BuiltIns() is used by every factory made afterwards, and Register adds
-// or replaces an entry of one factory (tests use it for stand-in kinds).
+// Its owner fills it with every built kind of the registry
+// (ItemKinds::Register); Register adds or replaces an entry of one factory
+// (tests use it for stand-in kinds).
 #include <functional>
 #include <map>
 
@@ -19,16 +19,18 @@ class Item;
 
 class ItemFactory {
 public:
+    static constexpr int kDefaultDrawOrder = 10;
+
     struct Entry {
         // A new item of the class, before its node is on the board.
         std::function<engine::Ptr<Item>(const ItemDescription&)> create;
         // The class's own setup from the description, once the node is on
         // the board node at the base order (may be empty).
         std::function<void(Item&, const ItemDescription&, engine::Node* boardNode)> setup;
+        // Base drawing order of the node on the board node (cubes 10, ducks
+        // 50, ufo 100, power-ups, combos and blasters 350).
+        int drawOrder = kDefaultDrawOrder;
     };
-
-    // A factory with the built-in table.
-    ItemFactory();
 
     void Register(ItemType kind, Entry entry);
     // The kind builds nothing again (tests of kinds without a class).
@@ -39,12 +41,6 @@ public:
     // at the kind's base order (remembered by the item); none for an invalid
     // description or a kind without a class.
     engine::Ptr<Item> Create(const ItemDescription& description, engine::Node* boardNode) const;
-
-    // Base drawing order of a kind's node (cubes 10, ducks 50, ufo 100,
-    // power-ups, combos and blasters 350); 10 for kinds not listed.
-    static int BaseDrawOrderOf(ItemType kind);
-    // Entries every new factory starts with, besides the cubes.
-    static std::map<ItemType, Entry>& BuiltIns();
 
 private:
     std::map<ItemType, Entry> entries_;

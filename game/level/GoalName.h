@@ -1,7 +1,8 @@
 #pragma once
 // Goal kinds by their level-file names ("duckgoal", ...), compared after
-// lowering. Several names may name one kind; the display order sorts the
-// goal panel, highest first.
+// lowering. Each kind lists the names that count it (ItemKind::goals);
+// several names may name one kind; the display order sorts the goal panel,
+// highest first.
 #include <string_view>
 
 #include "game/board/ItemType.h"

@@ -1,7 +1,5 @@
 #include "game/level/LevelBuilder.h"
-#include "game/obstacles/ObstacleFactory.h"
 #include "game/obstacles/ObstacleSounds.h"
-#include "game/powerups/PowerUpFactory.h"
 #include "game/powerups/SpecialItem.h"
 
 #include <algorithm>
@@ -27,6 +25,7 @@
 #include "game/level/BorderBuilder.h"
 #include "game/level/Goal.h"
 #include "game/level/ILevelScreen.h"
+#include "game/level/ItemKinds.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataMetaSerializer.h"
 #include "game/level/LevelProblemList.h"
@@ -83,8 +82,7 @@ LevelBuilder::LevelBuilder(IGoalPanel* scene_, engine::Ptr<engine::Node> layoutR
                            engine::Ptr<engine::Node> boardNode_)
     : scene(scene_), layoutRoot(std::move(layoutRoot_)), boardNode(std::move(boardNode_)) {
     if (boardNode) boardLayoutPosition = boardNode->getPosition();
-    PowerUpFactory::Register(factory);
-    ObstacleFactory::Register(factory);
+    ItemKinds::Register(factory);
 }
 
 LevelBuilder::~LevelBuilder() {

@@ -3,10 +3,37 @@
 #include "engine/actions/Actions.h"
 #include "game/board/BoardBuilder.h"
 #include "game/board/BoardLevel.h"
+#include "game/obstacles/ObstacleFactory.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/powerups/SpecialItem.h"
+#include "game/services/SoundManager.h"
 
-BarrelItem::BarrelItem() : LayeredObstacleItem<NodeBasedItem>(ObstacleClass::Barrel, kLayers) {}
+namespace {
+using enum ObstacleAnswer;
+
+constexpr ObstacleRow kRow{.name = "BarrelItem",
+                           .kind = ItemType::Barrel,
+                           .answers = {.neighbour = Yes, .castShadow = Yes},
+                           .sound = SoundManager::BarrelX};
+}  // namespace
+
+PLIMBO_KIND(Barrel) {
+    static const ItemKind kind{.type = ItemType::Barrel,
+                               .name = "Barrel",
+                               .built = true,
+                               .codes = {{"BL", 79}},
+                               .editorIds = {79},
+                               .goalIcon = "image/play/barrel1.png",
+                               .sounds = {SoundManager::BarrelX},
+                               .row = &kRow,
+                               .create = ObstacleFactory::Create<BarrelItem>,
+                               .setup = [](Item& item, const ItemDescription& d, engine::Node*) {
+                                   static_cast<BarrelItem&>(item).SetupItem(d.groupId);
+                               }};
+    return kind;
+}
+
+BarrelItem::BarrelItem() : LayeredObstacleItem<NodeBasedItem>(kRow, kLayers) {}
 
 void BarrelItem::SetupItem(GroupId groupId_) {
     groupId = groupId_;

@@ -1,10 +1,89 @@
 #include "game/obstacles/ColoredCrateItem.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/platform/Log.h"
+#include "game/board/TiledEditorId.h"
+#include "game/obstacles/ObstacleFactory.h"
 #include "game/obstacles/ObstaclePictures.h"
 #include "game/powerups/ParticleLibrary.h"
+#include "game/services/SoundManager.h"
 
-ColoredCrateItem::ColoredCrateItem() : CrateItem(ObstacleClass::ColoredCrate, kMaxLayers) {}
+namespace {
+using enum ObstacleAnswer;
+
+constexpr const char* kColourWords[MatchTypeCount] = {"yellow", "red", "blue", "green", "purple", "orange"};
+
+// Picture (layers - 1) of the colour; out-of-range colours show yellow's.
+std::string ColoredCratePicture(MatchType colour, int index) {
+    const char* word = kColourWords[IsCubeColor(colour) ? MatchTypeIndex(colour) : 0];
+    return std::string("image/play/colorcrate") + word +
+           std::to_string(std::clamp(index, 0, ColoredCrateItem::kMaxLayers - 1)) + ".png";
+}
+
+std::vector<std::string> ColoredCratePictures() {
+    std::vector<std::string> pictures;
+    for (int colour = 0; colour < MatchTypeCount; ++colour) {
+        for (int i = 0; i < ColoredCrateItem::kMaxLayers; ++i)
+            pictures.push_back(ColoredCratePicture(static_cast<MatchType>(colour), i));
+    }
+    return pictures;
+}
+
+// cY1 .. cO3: a colour letter, then the layers.
+std::vector<KindCode> ColoredCrateCodes() {
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> made;
+        for (char letter : std::string_view("YRBGPO")) {
+            for (int layers = 1; layers <= ColoredCrateItem::kMaxLayers; ++layers)
+                made.push_back(std::string("c") + letter + std::to_string(layers));
+        }
+        return made;
+    }();
+    std::vector<KindCode> coded;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const int colour = static_cast<int>(i) / ColoredCrateItem::kMaxLayers;
+        const int first = colour < 2 ? 110 + colour * 3 : 124 + (colour - 2) * 3;
+        coded.push_back({codes[i], first + static_cast<int>(i) % ColoredCrateItem::kMaxLayers});
+    }
+    return coded;
+}
+
+std::vector<TiledEditorId> ColoredCrateIds() {
+    std::vector<TiledEditorId> ids;
+    for (const KindCode& code : ColoredCrateCodes()) ids.push_back(code.editorId);
+    return ids;
+}
+
+constexpr ObstacleRow kRow{.name = "ColoredCrateItem",
+                           .kind = ItemType::ColoredCrate,
+                           .answers = {.fall = No, .tap = No, .neighbour = Rule, .shadowDrop = Yes},
+                           .score = 500,
+                           .sound = SoundManager::CrateX};
+}  // namespace
+
+PLIMBO_KIND(ColoredCrate) {
+    static const ItemKind kind{.type = ItemType::ColoredCrate,
+                               .name = "ColoredCrate",
+                               .built = true,
+                               .codes = ColoredCrateCodes(),
+                               .editorIds = ColoredCrateIds(),
+                               .goals = {{"coloredcrategoal", 55}, {"colorcrategoal", 55}},
+                               .goalIcon = "image/play/boxall.png",
+                               .pictures = ColoredCratePictures(),
+                               .sounds = {SoundManager::CrateX},
+                               .row = &kRow,
+                               .create = ObstacleFactory::Create<ColoredCrateItem>,
+                               .setup = [](Item& item, const ItemDescription& d, engine::Node*) {
+                                   static_cast<ColoredCrateItem&>(item).SetupItem(
+                                       TiledEditorIdColor(d.editorId), TiledEditorIdCrateLayers(d.editorId, 1));
+                               }};
+    return kind;
+}
+
+ColoredCrateItem::ColoredCrateItem() : CrateItem(kRow, kMaxLayers) {}
 
 void ColoredCrateItem::SetupItem(MatchType colour_, int layerCount) {
     if (!IsCubeColor(colour_)) {
@@ -15,9 +94,7 @@ void ColoredCrateItem::SetupItem(MatchType colour_, int layerCount) {
     CrateItem::SetupItem(layerCount);
 }
 
-void ColoredCrateItem::ShowLayers() {
-    ObstaclePictures::Show(*sprite, ObstaclePictures::ColoredCrate(colour, layers - 1));
-}
+void ColoredCrateItem::ShowLayers() { ObstaclePictures::Show(*sprite, ColoredCratePicture(colour, layers - 1)); }
 
 void ColoredCrateItem::PlayLayerEffect() {
     ParticleLibrary::getInstance().explodeColoredCrateLayer(colour, EffectPosition());

@@ -14,7 +14,7 @@ public:
     void PlayOnExplodeStartedAnimation() override;
 
 protected:
-    CrateItem(ObstacleClass cls, int maxLayers);
+    CrateItem(const ObstacleRow& row, int maxLayers);
     void OnLayerLost(int layersLeft) override;
     // The picture of the current layer count.
     virtual void ShowLayers();

@@ -1,25 +1,67 @@
 #include "game/obstacles/EasterEggItem.h"
 
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/actions/Actions.h"
 #include "game/board/BoardLevel.h"
 #include "game/board/Ext.h"
 #include "game/board/Mathf.h"
+#include "game/obstacles/ObstacleFactory.h"
 #include "game/obstacles/ObstaclePictures.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/services/SoundManager.h"
 
 namespace {
+using enum ObstacleAnswer;
+
 constexpr GroupId kPaintGroup = 2;  // "group1" of the level file
+
+constexpr const char* kColourWords[MatchTypeCount] = {"yellow", "red", "blue", "green", "purple", "orange"};
+
+// The unpainted egg, or the egg painted in a colour.
+std::string EggPicture(MatchType colour) {
+    if (!IsCubeColor(colour)) return "image/play/easteregg.png";
+    return std::string("image/play/egg") + kColourWords[MatchTypeIndex(colour)] + ".png";
 }
 
-EasterEggItem::EasterEggItem() : SpriteObstacleItem(ObstacleClass::EasterEgg) {}
+std::vector<std::string> EggPictures() {
+    std::vector<std::string> pictures{EggPicture(MatchType::None)};
+    for (int colour = 0; colour < MatchTypeCount; ++colour)
+        pictures.push_back(EggPicture(static_cast<MatchType>(colour)));
+    return pictures;
+}
+
+constexpr ObstacleRow kRow{.name = "EasterEggItem",
+                           .kind = ItemType::EasterEgg,
+                           .answers = {.neighbour = Rule, .castShadow = Yes},
+                           .score = 500,
+                           .sound = SoundManager::EggX};
+}  // namespace
+
+PLIMBO_KIND(EasterEgg) {
+    static const ItemKind kind{.type = ItemType::EasterEgg,
+                               .name = "EasterEgg",
+                               .built = true,
+                               .codes = {{"EG", 71}},
+                               .editorIds = {71},
+                               .goals = {{"easteregggoal"}},
+                               .goalIcon = "image/play/eggall.png",
+                               .pictures = EggPictures(),
+                               .sounds = {SoundManager::EggX, SoundManager::EggChange},
+                               .row = &kRow,
+                               .create = ObstacleFactory::Create<EasterEggItem>,
+                               .setup = ObstacleFactory::Setup<EasterEggItem>};
+    return kind;
+}
+
+EasterEggItem::EasterEggItem() : SpriteObstacleItem(kRow) {}
 
 void EasterEggItem::SetupItem() {
     colour = MatchType::None;
     painted = false;
-    ObstaclePictures::Show(*sprite, ObstaclePictures::EasterEgg(MatchType::None));
+    ObstaclePictures::Show(*sprite, EggPicture(MatchType::None));
 }
 
 bool EasterEggItem::CanExplodeDueToExplodeInNeigbour(MatchType matchColour) {
@@ -62,7 +104,7 @@ MatchType EasterEggItem::ColourForPowerUpHit() const {
 
 void EasterEggItem::Paint(MatchType newColour, bool animated) {
     colour = newColour;
-    ObstaclePictures::Show(*sprite, ObstaclePictures::EasterEgg(colour));
+    ObstaclePictures::Show(*sprite, EggPicture(colour));
     if (animated) PlayPaintingAnimation();
 }
 

@@ -1,6 +1,6 @@
 #include "game/obstacles/FakeItem.h"
 
-FakeItem::FakeItem(ObstacleClass cls, Item* mainItem_) : ObstacleItem<Item>(cls), mainItem(mainItem_) {}
+FakeItem::FakeItem(const ObstacleRow& row, Item* mainItem_) : ObstacleItem<Item>(row), mainItem(mainItem_) {}
 
 bool FakeItem::TryExplode() { return mainItem ? mainItem->TryExplode() : ObstacleItem<Item>::TryExplode(); }
 

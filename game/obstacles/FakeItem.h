@@ -9,7 +9,7 @@
 
 class FakeItem : public ObstacleItem<Item> {
 public:
-    FakeItem(ObstacleClass cls, Item* mainItem);
+    FakeItem(const ObstacleRow& row, Item* mainItem);
 
     Item* get_MainItem() const { return mainItem; }
 

@@ -2,15 +2,42 @@
 
 #include "game/board/Cell.h"
 #include "game/board/Ext.h"
+#include "game/obstacles/ObstacleFactory.h"
 #include "game/obstacles/ObstaclePictures.h"
 #include "game/powerups/ParticleLibrary.h"
+#include "game/services/SoundManager.h"
 
-FrameItem::FrameItem() : SpriteObstacleItem(ObstacleClass::Frame) {}
+namespace {
+using enum ObstacleAnswer;
+
+constexpr const char* kCage = "image/play/wire.png";
+
+constexpr ObstacleRow kRow{.name = "FrameItem",
+                           .kind = ItemType::Frame,
+                           .answers = {.fall = No, .tap = No, .bubble = No, .neighbour = Yes, .shadowDrop = Yes}};
+}  // namespace
+
+PLIMBO_KIND(Frame) {
+    static const ItemKind kind{.type = ItemType::Frame,
+                               .name = "Frame",
+                               .built = true,
+                               .codes = {{"FR", 46}},
+                               .editorIds = {46},
+                               .goals = {{"framegoal", 56}},
+                               .goalIcon = kCage,
+                               .pictures = {kCage},
+                               .row = &kRow,
+                               .create = ObstacleFactory::Create<FrameItem>,
+                               .setup = ObstacleFactory::Setup<FrameItem>};
+    return kind;
+}
+
+FrameItem::FrameItem() : SpriteObstacleItem(kRow) {}
 
 void FrameItem::SetupItem() {
     if (cageSprite) return;
     cageSprite = engine::Sprite::create();
-    ObstaclePictures::Show(*cageSprite, ObstaclePictures::kCage);
+    ObstaclePictures::Show(*cageSprite, kCage);
     sprite->addChild(cageSprite, kCageDrawOrder);
 }
 

@@ -1,20 +1,46 @@
 #include "game/obstacles/GiftItem.h"
 
 #include "engine/particles/ParticleSystem.h"
+#include "game/obstacles/ObstacleFactory.h"
 #include "game/obstacles/ObstaclePictures.h"
 #include "game/powerups/ParticleLibrary.h"
+#include "game/services/SoundManager.h"
 #include "game/turn/FallManager.h"
 
 namespace {
+using enum ObstacleAnswer;
 
 void RestartParticles(engine::Node& node) {
     if (auto* system = dynamic_cast<engine::ParticleSystem*>(&node)) system->reset();
     for (const engine::Ptr<engine::Node>& child : node.getChildren()) RestartParticles(*child);
 }
 
+constexpr const char* kBox = "image/play/gift/gift1.png";
+
+constexpr ObstacleRow kRow{.name = "GiftItem",
+                           .kind = ItemType::Gift,
+                           .answers = {.fall = Rule, .neighbour = Yes},
+                           .score = 500,
+                           .sound = SoundManager::GiftX};
 }  // namespace
 
-GiftItem::GiftItem() : NodeObstacleItem(ObstacleClass::Gift) {}
+PLIMBO_KIND(Gift) {
+    static const ItemKind kind{.type = ItemType::Gift,
+                               .name = "Gift",
+                               .built = true,
+                               .codes = {{"GI", 47}},
+                               .editorIds = {47},
+                               .goals = {{"giftgoal"}},
+                               .goalIcon = "image/play/gift/gift2.png",
+                               .pictures = {kBox, ObstaclePictures::kEmpty},
+                               .sounds = {SoundManager::GiftX},
+                               .row = &kRow,
+                               .create = ObstacleFactory::Create<GiftItem>,
+                               .setup = ObstacleFactory::Setup<GiftItem>};
+    return kind;
+}
+
+GiftItem::GiftItem() : NodeObstacleItem(kRow) {}
 
 void GiftItem::SetupItem() {
     transformed = false;
@@ -25,7 +51,7 @@ void GiftItem::SetupItem() {
         snow = ObstacleModel::Copy(kSnowFile);
         view->addChild(snow.node, 0);
     }
-    ObstaclePictures::Show(*boxSprite, ObstaclePictures::kGiftBox);
+    ObstaclePictures::Show(*boxSprite, kBox);
     snow.node->setVisible(false);
 }
 

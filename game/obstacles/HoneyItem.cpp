@@ -1,21 +1,52 @@
 #include "game/obstacles/HoneyItem.h"
 
 #include "engine/actions/Actions.h"
+#include "game/obstacles/ObstacleFactory.h"
 #include "game/obstacles/ObstaclePictures.h"
 #include "game/powerups/ParticleLibrary.h"
+#include "game/services/SoundManager.h"
 
-HoneyItem::HoneyItem() : SpriteObstacleItem(ObstacleClass::Honey) {}
+namespace {
+using enum ObstacleAnswer;
+
+constexpr const char* kClosed = "image/play/honey1.png";
+constexpr const char* kOpen = "image/play/honey2.png";
+
+constexpr ObstacleRow kRow{.name = "HoneyItem",
+                           .kind = ItemType::Honey,
+                           .answers = {.fall = Rule, .neighbour = Yes, .castShadow = Yes, .shadowDrop = Yes},
+                           .score = 500,
+                           .sound = SoundManager::HoneyX};
+}  // namespace
+
+PLIMBO_KIND(Honey) {
+    static const ItemKind kind{.type = ItemType::Honey,
+                               .name = "Honey",
+                               .built = true,
+                               .codes = {{"HO", 95}},
+                               .editorIds = {95},
+                               .goals = {{"honeygoal"}},
+                               .goalIcon = kOpen,
+                               .pictures = {kClosed, kOpen},
+                               .sounds = {SoundManager::HoneyX},
+                               .row = &kRow,
+                               .create = ObstacleFactory::Create<HoneyItem>,
+                               .setup = ObstacleFactory::Setup<HoneyItem>};
+    return kind;
+}
+
+HoneyItem::HoneyItem() : SpriteObstacleItem(kRow) {}
 
 void HoneyItem::SetupItem() {
     canFall = true;
-    ObstaclePictures::Show(*sprite, ObstaclePictures::kHoneyClosed);
+    ObstaclePictures::Show(*sprite, kClosed);
 }
 
 bool HoneyItem::TryExplode() {
     if (!AcceptHit()) return false;
     if (!canFall) return true;
     canFall = false;  // the open jar stays where it is from now on
-    ObstaclePictures::Show(*sprite, ObstaclePictures::kHoneyOpen);
+    ObstaclePictures::Show(*sprite, kOpen);
     ParticleLibrary::getInstance().explodeHoneyJar(EffectPosition());
     Pulse();
     return false;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 template <class Base>
-LayeredObstacleItem<Base>::LayeredObstacleItem(ObstacleClass cls, int layers_)
-    : ObstacleItem<Base>(cls), layers(std::max(1, layers_)) {}
+LayeredObstacleItem<Base>::LayeredObstacleItem(const ObstacleRow& row, int layers_)
+    : ObstacleItem<Base>(row), layers(std::max(1, layers_)) {}
 
 template <class Base>
 bool LayeredObstacleItem<Base>::TryExplode() {

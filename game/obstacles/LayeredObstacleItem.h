@@ -11,7 +11,7 @@
 template <class Base>
 class LayeredObstacleItem : public ObstacleItem<Base>, public ILayeredItem {
 public:
-    LayeredObstacleItem(ObstacleClass cls, int layers);
+    LayeredObstacleItem(const ObstacleRow& row, int layers);
 
     bool TryExplode() override;
     void RemoveAllLayers() override { layers = 1; }

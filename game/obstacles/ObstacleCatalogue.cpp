@@ -1,80 +1,266 @@
 #include "game/obstacles/ObstacleCatalogue.h"
 
-#include <cstddef>
-
 #include "game/services/SoundManager.h"
 
 namespace {
-
-constexpr ObstacleAnswer d = ObstacleAnswer::Default;
-constexpr ObstacleAnswer Y = ObstacleAnswer::Yes;
-constexpr ObstacleAnswer N = ObstacleAnswer::No;
-constexpr ObstacleAnswer R = ObstacleAnswer::Rule;
-constexpr ObstacleAnswer F = ObstacleAnswer::Forward;
-constexpr int none = ObstacleCatalogue::kNoSound;
-
-using C = ObstacleClass;
-using S = SoundManager;
-using K = ItemType;
-
-// Columns of the answers: Fall Tap Bub Dis Sp Bo Ha Gl An Nb Co Ea Tu Wo Ra Cs Dr.
-// clang-format off
-constexpr std::array<ObstacleRow, ObstacleCatalogue::kClassCount> kRows{{
-    {C::Frame, "FrameItem", K::Frame, 1, {N, N, N, d, d, d, d, d, d, Y, d, d, d, d, d, d, Y}, 0, none},
-    {C::Crate, "CrateItem", K::Crate, 1, {N, N, d, d, d, d, d, d, d, Y, d, d, d, d, d, d, Y}, 500, S::CrateX},
-    {C::ColoredCrate, "ColoredCrateItem", K::ColoredCrate, 1, {N, N, d, d, d, d, d, d, d, R, d, d, d, d, d, d, Y}, 500, S::CrateX},
-    {C::MetalCrate, "MetalCrateItem", K::MetalCrate, 1, {N, d, d, d, d, d, d, d, d, d, d, d, d, d, d, N, Y}, 1000, S::MetalCrateX},
-    {C::Balloon, "BalloonItem", K::Balloon, 1, {d, d, d, d, d, d, d, d, d, Y, d, d, d, d, d, Y, d}, 500, S::BalloonExplode},
-    {C::ColoredBalloon, "ColoredBalloonItem", K::ColoredBalloon, 1, {d, N, d, N, d, d, d, d, d, R, d, d, d, d, d, Y, d}, 500, S::ClrBalloonX},
-    {C::Pinata, "PinataItem", K::Pinata, 1, {d, d, d, d, d, d, d, d, d, d, d, d, d, d, d, Y, d}, 1000, S::PinataX},
-    {C::LightBulb, "LightBulbItem", K::LightBulb, 1, {d, d, d, d, d, d, d, d, d, Y, d, d, d, d, d, Y, d}, 500, S::BulbX},
-    {C::Honey, "HoneyItem", K::Honey, 1, {R, d, d, d, d, d, d, d, d, Y, d, d, d, d, d, Y, Y}, 500, S::HoneyX},
-    {C::Watermelon, "WatermelonItem", K::Watermelon, 1, {d, d, d, d, d, d, d, d, d, Y, d, d, d, d, d, Y, d}, 500, S::WatermelonX},
-    {C::Hanoi, "HanoiItem", K::Hanoi, 1, {N, N, d, d, d, d, d, d, d, Y, d, d, d, d, d, d, Y}, 500, S::HanoiX},
-    {C::Penguin, "PenguinItem", K::Penguin, 1, {Y, d, d, d, d, d, d, d, d, Y, Y, d, d, d, d, d, d}, 500, S::PenguinX},
-    {C::Gift, "GiftItem", K::Gift, 1, {R, d, d, d, d, d, d, d, d, Y, d, d, d, d, d, d, d}, 500, S::GiftX},
-    {C::Barrel, "BarrelItem", K::Barrel, 1, {d, d, d, d, d, d, d, d, d, Y, d, d, d, d, d, Y, d}, 0, S::BarrelX},
-    {C::EasterEgg, "EasterEggItem", K::EasterEgg, 1, {d, d, d, d, d, d, d, d, d, R, d, d, d, d, d, Y, d}, 500, S::EggX},
-    {C::Duck, "DuckItem", K::Duck, 1, {d, N, d, d, N, N, N, Y, Y, d, Y, d, d, d, d, Y, d}, 2500, none},
-    {C::GiantDuck, "GiantDuckItem", K::GiantDuck, 4, {R, N, N, d, N, N, N, Y, Y, d, Y, d, d, d, d, Y, d}, 10000, none},
-    {C::GiantDuckFake, "GiantDuckFakeItem", K::GiantDuck, 4, {N, N, d, d, N, N, N, Y, Y, d, d, d, d, d, d, R, d}, 10000, none},
-    {C::Ufo, "UfoItem", K::Ufo, 1, {d, N, d, d, N, N, N, Y, Y, d, Y, d, d, d, d, Y, d}, 2500, none},
-    {C::Diamond, "DiamondItem", K::Diamond, 1, {d, d, d, d, d, d, d, d, d, Y, Y, d, d, d, d, d, Y}, 500, S::DiamondX},
-    {C::Mole, "MoleItem", K::Mole, 1, {N, d, d, d, d, d, d, d, d, Y, N, d, d, d, d, N, d}, 500, S::MoleX},
-    {C::Oyster, "OysterItem", K::Oyster, 1, {d, d, d, d, d, d, d, d, d, R, d, d, d, d, d, Y, d}, 500, none},
-    {C::Potion, "PotionItem", K::Potion, 1, {d, d, Y, d, d, d, d, d, d, R, d, d, d, d, d, Y, d}, 500, S::PotionX},
-    {C::Jelly, "JellyItem", K::Jelly, 1, {N, d, d, d, d, d, d, d, d, Y, d, d, d, d, d, d, Y}, 500, S::JellyX},
-    {C::BalloonGenerator, "BalloonGeneratorItem", K::BalloonGenerator, 1, {N, d, N, d, d, d, d, d, d, Y, d, d, d, d, d, d, d}, 0, none},
-    {C::Fish, "FishItem", K::Fish, 1, {N, d, N, d, d, d, d, d, d, Y, d, d, d, d, d, d, d}, 0, none},
-    {C::Soap, "SoapItem", K::Soap, 1, {d, Y, d, d, d, d, d, d, d, Y, d, R, d, d, d, Y, d}, 500, none},
-    {C::MagicHat, "MagicHatItem", K::MagicHat, 1, {N, N, N, d, Y, Y, d, d, d, Y, d, Y, d, d, d, Y, d}, 500, none},
-    {C::BirdHouse, "BirdHouseItem", K::BirdHouse, 1, {N, d, N, d, d, d, d, d, d, Y, d, Y, d, d, d, Y, d}, 500, S::BirdX},
-    {C::CanToss, "CanTossItem", K::CanToss, 4, {N, d, N, d, Y, Y, d, d, d, Y, d, Y, d, d, d, d, d}, 250, S::CanX},
-    {C::CanTossFake, "CanTossFakeItem", K::CanToss, 4, {N, Y, F, d, Y, Y, d, d, d, Y, d, Y, d, d, d, N, d}, 250, none},
-    {C::Soda, "SodaItem", K::Soda, 4, {N, d, N, d, d, d, d, d, d, R, d, Y, d, d, d, d, d}, 1000, S::SodaX},
-    {C::SodaFake, "SodaFakeItem", K::Soda, 4, {N, Y, F, d, Y, Y, d, d, d, F, d, Y, d, d, d, N, d}, 1000, none},
-    {C::ColoredSoda, "ColoredSodaItem", K::Soda, 4, {N, d, N, d, d, d, d, d, d, R, d, Y, R, d, d, d, d}, 1000, S::ClrSodaX},
-    {C::ColoredSodaFake, "ColoredSodaFakeItem", K::Soda, 4, {N, Y, F, d, Y, Y, d, d, d, F, d, Y, F, d, d, N, d}, 1000, none},
-    {C::GiantPinata, "GiantPinataItem", K::GiantPinata, 4, {N, d, N, d, d, d, d, d, d, d, d, d, d, d, d, d, d}, 5000, S::GiantPinataX},
-    {C::GiantPinataFake, "GiantPinataFakeItem", K::GiantPinata, 4, {N, Y, F, d, Y, Y, d, d, d, d, d, d, d, d, d, N, R}, 5000, none},
-    {C::Billboard, "BillboardItem", K::Billboard, 0, {N, N, N, d, d, d, d, d, d, Y, d, R, d, Y, Y, d, Y}, 500, S::BillboardX},
-    {C::Stone, "StoneItem", K::Stone, 0, {N, N, N, d, d, d, d, d, d, Y, d, d, d, Y, Y, d, Y}, 500, none},
-    {C::Blaster, "BlasterItem", K::Blaster, 2, {N, d, N, N, N, N, N, Y, Y, d, d, d, d, d, d, Y, d}, 0, none},
-    {C::BlasterFake, "BlasterFakeItem", K::Blaster, 2, {F, d, F, F, F, F, F, F, F, d, d, d, d, d, d, Y, d}, 0, none},
-    {C::Wall, "WallItem", K::Wall, 0, {N, N, N, d, N, N, N, N, N, N, d, d, d, d, d, d, Y}, 0, none},
-}};
-// clang-format on
-
-constexpr bool RowsInClassOrder() {
-    for (int i = 0; i < ObstacleCatalogue::kClassCount; ++i) {
-        if (static_cast<int>(kRows[static_cast<std::size_t>(i)].cls) != i) return false;
-    }
-    return true;
-}
-static_assert(RowsInClassOrder(), "obstacle rows must follow ObstacleClass order");
-
+using enum ObstacleAnswer;
 }  // namespace
 
-const ObstacleRow& ObstacleCatalogue::Of(ObstacleClass cls) { return kRows[static_cast<std::size_t>(cls)]; }
+const ObstacleRow ObstacleCatalogue::Duck{.name = "DuckItem",
+                                          .kind = ItemType::Duck,
+                                          .answers = {.tap = No,
+                                                      .special = No,
+                                                      .booster = No,
+                                                      .hammer = No,
+                                                      .glove = Yes,
+                                                      .anvil = Yes,
+                                                      .collect = Yes,
+                                                      .castShadow = Yes},
+                                          .score = 2500};
 
-const std::array<ObstacleRow, ObstacleCatalogue::kClassCount>& ObstacleCatalogue::Rows() { return kRows; }
+const ObstacleRow ObstacleCatalogue::GiantDuck{.name = "GiantDuckItem",
+                                               .kind = ItemType::GiantDuck,
+                                               .cells = 4,
+                                               .answers = {.fall = Rule,
+                                                           .tap = No,
+                                                           .bubble = No,
+                                                           .special = No,
+                                                           .booster = No,
+                                                           .hammer = No,
+                                                           .glove = Yes,
+                                                           .anvil = Yes,
+                                                           .collect = Yes,
+                                                           .castShadow = Yes},
+                                               .score = 10000};
+
+const ObstacleRow ObstacleCatalogue::GiantDuckFake{.name = "GiantDuckFakeItem",
+                                                   .kind = ItemType::GiantDuck,
+                                                   .cells = 4,
+                                                   .answers = {.fall = No,
+                                                               .tap = No,
+                                                               .special = No,
+                                                               .booster = No,
+                                                               .hammer = No,
+                                                               .glove = Yes,
+                                                               .anvil = Yes,
+                                                               .castShadow = Rule},
+                                                   .score = 10000};
+
+const ObstacleRow ObstacleCatalogue::Ufo{.name = "UfoItem",
+                                         .kind = ItemType::Ufo,
+                                         .answers = {.tap = No,
+                                                     .special = No,
+                                                     .booster = No,
+                                                     .hammer = No,
+                                                     .glove = Yes,
+                                                     .anvil = Yes,
+                                                     .collect = Yes,
+                                                     .castShadow = Yes},
+                                         .score = 2500};
+
+const ObstacleRow ObstacleCatalogue::Diamond{.name = "DiamondItem",
+                                             .kind = ItemType::Diamond,
+                                             .answers = {.neighbour = Yes, .collect = Yes, .shadowDrop = Yes},
+                                             .score = 500,
+                                             .sound = SoundManager::DiamondX};
+
+const ObstacleRow ObstacleCatalogue::Mole{.name = "MoleItem",
+                                          .kind = ItemType::Mole,
+                                          .answers = {.fall = No, .neighbour = Yes, .collect = No, .castShadow = No},
+                                          .score = 500,
+                                          .sound = SoundManager::MoleX};
+
+const ObstacleRow ObstacleCatalogue::Oyster{
+    .name = "OysterItem", .kind = ItemType::Oyster, .answers = {.neighbour = Rule, .castShadow = Yes}, .score = 500};
+
+const ObstacleRow ObstacleCatalogue::Potion{.name = "PotionItem",
+                                            .kind = ItemType::Potion,
+                                            .answers = {.bubble = Yes, .neighbour = Rule, .castShadow = Yes},
+                                            .score = 500,
+                                            .sound = SoundManager::PotionX};
+
+const ObstacleRow ObstacleCatalogue::Jelly{.name = "JellyItem",
+                                           .kind = ItemType::Jelly,
+                                           .answers = {.fall = No, .neighbour = Yes, .shadowDrop = Yes},
+                                           .score = 500,
+                                           .sound = SoundManager::JellyX};
+
+const ObstacleRow ObstacleCatalogue::BalloonGenerator{.name = "BalloonGeneratorItem",
+                                                      .kind = ItemType::BalloonGenerator,
+                                                      .answers = {.fall = No, .bubble = No, .neighbour = Yes}};
+
+const ObstacleRow ObstacleCatalogue::Fish{
+    .name = "FishItem", .kind = ItemType::Fish, .answers = {.fall = No, .bubble = No, .neighbour = Yes}};
+
+const ObstacleRow ObstacleCatalogue::Soap{
+    .name = "SoapItem",
+    .kind = ItemType::Soap,
+    .answers = {.tap = Yes, .neighbour = Yes, .scoreEachHit = Rule, .castShadow = Yes},
+    .score = 500};
+
+const ObstacleRow ObstacleCatalogue::MagicHat{.name = "MagicHatItem",
+                                              .kind = ItemType::MagicHat,
+                                              .answers = {.fall = No,
+                                                          .tap = No,
+                                                          .bubble = No,
+                                                          .special = Yes,
+                                                          .booster = Yes,
+                                                          .neighbour = Yes,
+                                                          .scoreEachHit = Yes,
+                                                          .castShadow = Yes},
+                                              .score = 500};
+
+const ObstacleRow ObstacleCatalogue::BirdHouse{
+    .name = "BirdHouseItem",
+    .kind = ItemType::BirdHouse,
+    .answers = {.fall = No, .bubble = No, .neighbour = Yes, .scoreEachHit = Yes, .castShadow = Yes},
+    .score = 500,
+    .sound = SoundManager::BirdX};
+
+const ObstacleRow ObstacleCatalogue::CanToss{
+    .name = "CanTossItem",
+    .kind = ItemType::CanToss,
+    .cells = 4,
+    .answers = {.fall = No, .bubble = No, .special = Yes, .booster = Yes, .neighbour = Yes, .scoreEachHit = Yes},
+    .score = 250,
+    .sound = SoundManager::CanX};
+
+const ObstacleRow ObstacleCatalogue::CanTossFake{.name = "CanTossFakeItem",
+                                                 .kind = ItemType::CanToss,
+                                                 .cells = 4,
+                                                 .answers = {.fall = No,
+                                                             .tap = Yes,
+                                                             .bubble = Forward,
+                                                             .special = Yes,
+                                                             .booster = Yes,
+                                                             .neighbour = Yes,
+                                                             .scoreEachHit = Yes,
+                                                             .castShadow = No},
+                                                 .score = 250};
+
+const ObstacleRow ObstacleCatalogue::Soda{.name = "SodaItem",
+                                          .kind = ItemType::Soda,
+                                          .cells = 4,
+                                          .answers = {.fall = No, .bubble = No, .neighbour = Rule, .scoreEachHit = Yes},
+                                          .score = 1000,
+                                          .sound = SoundManager::SodaX};
+
+const ObstacleRow ObstacleCatalogue::SodaFake{.name = "SodaFakeItem",
+                                              .kind = ItemType::Soda,
+                                              .cells = 4,
+                                              .answers = {.fall = No,
+                                                          .tap = Yes,
+                                                          .bubble = Forward,
+                                                          .special = Yes,
+                                                          .booster = Yes,
+                                                          .neighbour = Forward,
+                                                          .scoreEachHit = Yes,
+                                                          .castShadow = No},
+                                              .score = 1000};
+
+const ObstacleRow ObstacleCatalogue::ColoredSoda{
+    .name = "ColoredSodaItem",
+    .kind = ItemType::Soda,
+    .cells = 4,
+    .answers = {.fall = No, .bubble = No, .neighbour = Rule, .scoreEachHit = Yes, .scoreThisTurn = Rule},
+    .score = 1000,
+    .sound = SoundManager::ClrSodaX};
+
+const ObstacleRow ObstacleCatalogue::ColoredSodaFake{.name = "ColoredSodaFakeItem",
+                                                     .kind = ItemType::Soda,
+                                                     .cells = 4,
+                                                     .answers = {.fall = No,
+                                                                 .tap = Yes,
+                                                                 .bubble = Forward,
+                                                                 .special = Yes,
+                                                                 .booster = Yes,
+                                                                 .neighbour = Forward,
+                                                                 .scoreEachHit = Yes,
+                                                                 .scoreThisTurn = Forward,
+                                                                 .castShadow = No},
+                                                     .score = 1000};
+
+const ObstacleRow ObstacleCatalogue::GiantPinata{.name = "GiantPinataItem",
+                                                 .kind = ItemType::GiantPinata,
+                                                 .cells = 4,
+                                                 .answers = {.fall = No, .bubble = No},
+                                                 .score = 5000,
+                                                 .sound = SoundManager::GiantPinataX};
+
+const ObstacleRow ObstacleCatalogue::GiantPinataFake{.name = "GiantPinataFakeItem",
+                                                     .kind = ItemType::GiantPinata,
+                                                     .cells = 4,
+                                                     .answers = {.fall = No,
+                                                                 .tap = Yes,
+                                                                 .bubble = Forward,
+                                                                 .special = Yes,
+                                                                 .booster = Yes,
+                                                                 .castShadow = No,
+                                                                 .shadowDrop = Rule},
+                                                     .score = 5000};
+
+const ObstacleRow ObstacleCatalogue::Billboard{.name = "BillboardItem",
+                                               .kind = ItemType::Billboard,
+                                               .cells = 0,
+                                               .answers = {.fall = No,
+                                                           .tap = No,
+                                                           .bubble = No,
+                                                           .neighbour = Yes,
+                                                           .scoreEachHit = Rule,
+                                                           .scoreWithoutExplode = Yes,
+                                                           .raiseScore = Yes,
+                                                           .shadowDrop = Yes},
+                                               .score = 500,
+                                               .sound = SoundManager::BillboardX};
+
+const ObstacleRow ObstacleCatalogue::Stone{.name = "StoneItem",
+                                           .kind = ItemType::Stone,
+                                           .cells = 0,
+                                           .answers = {.fall = No,
+                                                       .tap = No,
+                                                       .bubble = No,
+                                                       .neighbour = Yes,
+                                                       .scoreWithoutExplode = Yes,
+                                                       .raiseScore = Yes,
+                                                       .shadowDrop = Yes},
+                                           .score = 500};
+
+const ObstacleRow ObstacleCatalogue::Blaster{.name = "BlasterItem",
+                                             .kind = ItemType::Blaster,
+                                             .cells = 2,
+                                             .answers = {.fall = No,
+                                                         .bubble = No,
+                                                         .disco = No,
+                                                         .special = No,
+                                                         .booster = No,
+                                                         .hammer = No,
+                                                         .glove = Yes,
+                                                         .anvil = Yes,
+                                                         .castShadow = Yes}};
+
+const ObstacleRow ObstacleCatalogue::BlasterFake{.name = "BlasterFakeItem",
+                                                 .kind = ItemType::Blaster,
+                                                 .cells = 2,
+                                                 .answers = {.fall = Forward,
+                                                             .bubble = Forward,
+                                                             .disco = Forward,
+                                                             .special = Forward,
+                                                             .booster = Forward,
+                                                             .hammer = Forward,
+                                                             .glove = Forward,
+                                                             .anvil = Forward,
+                                                             .castShadow = Yes}};
+
+const ObstacleRow ObstacleCatalogue::Wall{.name = "WallItem",
+                                          .kind = ItemType::Wall,
+                                          .cells = 0,
+                                          .answers = {.fall = No,
+                                                      .tap = No,
+                                                      .bubble = No,
+                                                      .special = No,
+                                                      .booster = No,
+                                                      .hammer = No,
+                                                      .glove = No,
+                                                      .anvil = No,
+                                                      .neighbour = No,
+                                                      .shadowDrop = Yes}};

@@ -1,21 +1,22 @@
 #pragma once
-// The obstacle classes in the board's item factory: the cage, crates,
-// balloons, pinata, light bulb, honey jar, watermelon, tower, penguin, gift,
-// barrel and easter egg, each set up from its editor id (layers, colour)
-// or its item group (barrel). Nothing registers itself: call AddBuiltIns()
-// once before factories are made (every factory made afterwards knows the
-// obstacles), or Register() on one factory.
-#include <vector>
+// How an obstacle kind's descriptor (ItemKind::create, ItemKind::setup)
+// builds its class: Create<T> makes the item, Setup<T> runs a SetupItem()
+// that needs nothing from the description. Kinds whose setup reads the
+// editor id or the item group write their own setup.
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "game/board/ItemDescription.h"
 
-#include "game/board/ItemFactory.h"
+class Item;
 
-class ObstacleFactory {
-public:
-    // Idempotent.
-    static void AddBuiltIns();
-    static void Register(ItemFactory& factory);
+struct ObstacleFactory {
+    template <class T>
+    static engine::Ptr<Item> Create(const ItemDescription&) {
+        return engine::make<T>();
+    }
 
-    // The kinds these entries build.
-    static std::vector<ItemType> Kinds();
-    static ItemFactory::Entry EntryFor(ItemType kind);
+    template <class T>
+    static void Setup(Item& item, const ItemDescription&, engine::Node*) {
+        static_cast<T&>(item).SetupItem();
+    }
 };

@@ -7,7 +7,7 @@
 #include "game/obstacles/ObstacleSounds.h"
 
 template <class Base>
-ObstacleItem<Base>::ObstacleItem(ObstacleClass cls) : row(&ObstacleCatalogue::Of(cls)) {}
+ObstacleItem<Base>::ObstacleItem(const ObstacleRow& row_) : row(&row_) {}
 
 template <class Base>
 bool ObstacleItem<Base>::CanFall() {

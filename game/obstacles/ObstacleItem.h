@@ -12,6 +12,7 @@
 // of multi-cell items; all are instantiated in the .cpp, so kinds never see
 // the definitions.
 #include "engine/core/Geometry.h"
+#include "game/board/ItemKind.h"
 #include "game/board/SpriteBasedItem.h"
 #include "game/obstacles/NodeBasedItem.h"
 #include "game/obstacles/ObstacleCatalogue.h"
@@ -19,7 +20,8 @@
 template <class Base>
 class ObstacleItem : public Base {
 public:
-    explicit ObstacleItem(ObstacleClass cls);
+    // The class's catalogue row, declared in the class's own file.
+    explicit ObstacleItem(const ObstacleRow& row);
 
     const ObstacleRow& get_Row() const { return *row; }
 

@@ -8,6 +8,7 @@
 class PenguinItem : public SpriteObstacleItem, public ILayeredItem {
 public:
     static constexpr int kFreedStage = 5;
+    static constexpr int kIceStages = 4;  // pictures: frozen, then cracked 1..3
     static constexpr const char* kFreedFile = "play/cellPenguin.csb";
     static constexpr float kFreedTimelineSpeed = 0.25f;
 

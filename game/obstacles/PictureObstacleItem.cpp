@@ -2,8 +2,8 @@
 
 #include "game/obstacles/ObstaclePictures.h"
 
-PictureObstacleItem::PictureObstacleItem(ObstacleClass cls, const char* picture_, Effect destruction_)
-    : SpriteObstacleItem(cls), picture(picture_), destruction(destruction_) {}
+PictureObstacleItem::PictureObstacleItem(const ObstacleRow& row, const char* picture_, Effect destruction_)
+    : SpriteObstacleItem(row), picture(picture_), destruction(destruction_) {}
 
 void PictureObstacleItem::SetupItem() { ObstaclePictures::Show(*sprite, picture); }
 

@@ -9,7 +9,7 @@ class PictureObstacleItem : public SpriteObstacleItem {
 public:
     using Effect = engine::Node* (ParticleLibrary::*)(engine::Vec2 position);
 
-    PictureObstacleItem(ObstacleClass cls, const char* picture, Effect destruction);
+    PictureObstacleItem(const ObstacleRow& row, const char* picture, Effect destruction);
 
     void SetupItem();
     void PlayOnExplodeStartedAnimation() override;

@@ -17,13 +17,13 @@
 #include "game/board/ItemStock.h"
 #include "game/board/TapListener.h"
 #include "game/level/GoalName.h"
+#include "game/level/ItemKinds.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
 #include "game/level/LevelMetaData.h"
 #include "game/play/BoardRestCheck.h"
 #include "game/play/ItemTypeName.h"
 #include "game/powerups/ParticleLibrary.h"
-#include "game/powerups/PowerUpFactory.h"
 #include "game/services/GameManager.h"
 #include "game/services/SoundManager.h"
 #include "game/turn/FallManager.h"
@@ -249,11 +249,11 @@ engine::Ptr<engine::Scene> PlayHost::CreateScene(const engine::Ptr<PlayHost>& ho
 bool PlayHost::Start(const LevelSource& source, uint32_t seed, std::string& error) {
     LoadBoardSheets();
     ImageLibrary::getInstance().init();
+    // Kinds not built yet never ask for their effect files. Once per
+    // process: games on other threads may be starting too.
+    static const bool preloadBuiltKinds = (ParticleLibrary::SetPreloadedKinds(ItemKinds::IsBuilt), true);
+    (void)preloadBuiltKinds;
     ParticleLibrary::getInstance().init();
-    // Start-up's part until it exists: the factory knows the power-ups.
-    // Once per process: games on other threads may be starting too.
-    static const bool builtIns = (PowerUpFactory::AddBuiltIns(), true);
-    (void)builtIns;
     builder_ = std::make_unique<LevelBuilder>(this, layoutRoot_, boardNode_);
     // The pre-level power-ups the player chose; each one placed comes out
     // of the stock. A level that cannot be built keeps the choice.

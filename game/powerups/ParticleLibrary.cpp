@@ -22,62 +22,70 @@ constexpr float kDefaultFrameRate = 60.f;
 constexpr bool kWithTimeline = true;
 constexpr bool kStill = false;  // the copy shows the template's first look only
 
+// Who plays an effect: the library's own (cubes, power-ups, combos) are
+// always preloaded, a kind's only when the kind is built; the boosters'
+// load when first played.
+using K = ItemType;
+constexpr ItemType kOwn = ItemType::None;
+constexpr ItemType kBoosters = static_cast<ItemType>(-1);  // not an item kind
+
 struct EffectEntry {
     ParticleLibrary::Effect effect;
     const char* file;
     bool withTimeline;
     float minSeconds;
+    ItemType owner;
 };
 
 using Effect = ParticleLibrary::Effect;
 constexpr EffectEntry kEffects[] = {
-    {Effect::GoalStar, "particle/goalStar.csb", kWithTimeline, kBurstSeconds},
-    {Effect::Mixable, "particle/itemMixable.csb", kStill, kUntilRemoved},
-    {Effect::DiscoSuction, "particle/itemDiscoBeforeExplode.csb", kWithTimeline, kBurstSeconds},
-    {Effect::DiscoExplodeFlash, "particle/itemDiscoExplode.csb", kWithTimeline, kBurstSeconds},
-    {Effect::Bomb, "particle/itemBomb.csb", kWithTimeline, kBurstSeconds},
-    {Effect::RocketBombMix, "particle/itemRocketBombMix.csb", kWithTimeline, 0.f},
-    {Effect::RocketBombExplode, "particle/itemRocketBombExplode.csb", kWithTimeline, 0.f},
-    {Effect::BombBomb, "play/itemBombBomb.csb", kWithTimeline, 0.f},
-    {Effect::DoubleDisco, "play/itemDoubleDisco.csb", kWithTimeline, 0.f},
-    {Effect::UseHammer, "play/boosterHammer.csb", kWithTimeline, 0.f},
-    {Effect::HammerFinish, "play/boosterHammerFinish.csb", kWithTimeline, 0.f},
-    {Effect::UseBoxingGlove, "play/boosterBoxingGlove.csb", kWithTimeline, 0.f},
-    {Effect::UseAnvil, "play/boosterAnvil.csb", kWithTimeline, 0.f},
-    {Effect::AnvilFinish, "play/boosterAnvilFinish.csb", kWithTimeline, kBurstSeconds},
-    {Effect::WaterThrow, "particle/waterthrow.csb", kStill, kBurstSeconds},
-    {Effect::Soap, "play/cellSoap.csb", kStill, kBurstSeconds},
-    {Effect::Mole, "particle/mole.csb", kStill, kBurstSeconds},
-    {Effect::Ice, "particle/ice.csb", kStill, kBurstSeconds},
-    {Effect::Feather, "particle/feather.csb", kStill, kBurstSeconds},
-    {Effect::Birdhouse, "particle/birdhouse.csb", kStill, kBurstSeconds},
-    {Effect::PotionChange, "particle/potionchange.csb", kStill, kBurstSeconds},
-    {Effect::StoneSmall, "particle/stoneexplosion1.csb", kStill, kBurstSeconds},
-    {Effect::StoneLarge, "particle/stoneexplosion2.csb", kStill, kBurstSeconds},
-    {Effect::Gift, "particle/gift.csb", kStill, kBurstSeconds},
-    {Effect::Glass1, "particle/glass1.csb", kStill, kBurstSeconds},
-    {Effect::Wall, "particle/wall.csb", kStill, kBurstSeconds},
-    {Effect::Diamond, "particle/diamond.csb", kStill, kBurstSeconds},
-    {Effect::Balloon, "particle/balloon.csb", kStill, kBurstSeconds},
-    {Effect::Crate, "particle/crate.csb", kStill, kBurstSeconds},
-    {Effect::CrateLayer, "particle/cratelayer.csb", kStill, kBurstSeconds},
-    {Effect::Barrel, "particle/barrel.csb", kStill, kBurstSeconds},
-    {Effect::Cage, "particle/cage.csb", kStill, kBurstSeconds},
-    {Effect::Jelly, "particle/jelly.csb", kStill, kBurstSeconds},
-    {Effect::BulbGlass, "particle/glass.csb", kStill, kBurstSeconds},
-    {Effect::LampOn, "particle/lampon.csb", kStill, kBurstSeconds},
-    {Effect::MetalCrate, "particle/cratemetal.csb", kStill, kBurstSeconds},
-    {Effect::SolidBack, "particle/solidExplode.csb", kStill, kBurstSeconds},
-    {Effect::Billboard, "particle/billboard.csb", kStill, kBurstSeconds},
-    {Effect::WaterDrop, "particle/waterdrop.csb", kStill, kBurstSeconds},
-    {Effect::CanBox, "particle/canbox.csb", kStill, kBurstSeconds},
-    {Effect::CanToss, "particle/cantoss.csb", kStill, kBurstSeconds},
-    {Effect::Honey, "particle/honey.csb", kStill, kBurstSeconds},
-    {Effect::HoneyJar, "particle/honeyjar.csb", kStill, kBurstSeconds},
-    {Effect::Oyster, "particle/oyster.csb", kStill, kBurstSeconds},
-    {Effect::Pinata, "particle/pinata.csb", kWithTimeline, kBurstSeconds},
-    {Effect::Watermelon1, "particle/watermelon1.csb", kStill, kBurstSeconds},
-    {Effect::Watermelon2, "particle/watermelon2.csb", kStill, kBurstSeconds},
+    {Effect::GoalStar, "particle/goalStar.csb", kWithTimeline, kBurstSeconds, kOwn},
+    {Effect::Mixable, "particle/itemMixable.csb", kStill, kUntilRemoved, kOwn},
+    {Effect::DiscoSuction, "particle/itemDiscoBeforeExplode.csb", kWithTimeline, kBurstSeconds, kOwn},
+    {Effect::DiscoExplodeFlash, "particle/itemDiscoExplode.csb", kWithTimeline, kBurstSeconds, kOwn},
+    {Effect::Bomb, "particle/itemBomb.csb", kWithTimeline, kBurstSeconds, kOwn},
+    {Effect::RocketBombMix, "particle/itemRocketBombMix.csb", kWithTimeline, 0.f, kOwn},
+    {Effect::RocketBombExplode, "particle/itemRocketBombExplode.csb", kWithTimeline, 0.f, kOwn},
+    {Effect::BombBomb, "play/itemBombBomb.csb", kWithTimeline, 0.f, kOwn},
+    {Effect::DoubleDisco, "play/itemDoubleDisco.csb", kWithTimeline, 0.f, kOwn},
+    {Effect::UseHammer, "play/boosterHammer.csb", kWithTimeline, 0.f, kBoosters},
+    {Effect::HammerFinish, "play/boosterHammerFinish.csb", kWithTimeline, 0.f, kBoosters},
+    {Effect::UseBoxingGlove, "play/boosterBoxingGlove.csb", kWithTimeline, 0.f, kBoosters},
+    {Effect::UseAnvil, "play/boosterAnvil.csb", kWithTimeline, 0.f, kBoosters},
+    {Effect::AnvilFinish, "play/boosterAnvilFinish.csb", kWithTimeline, kBurstSeconds, kBoosters},
+    {Effect::WaterThrow, "particle/waterthrow.csb", kStill, kBurstSeconds, K::Fish},
+    {Effect::Soap, "play/cellSoap.csb", kStill, kBurstSeconds, K::Soap},
+    {Effect::Mole, "particle/mole.csb", kStill, kBurstSeconds, K::Mole},
+    {Effect::Ice, "particle/ice.csb", kStill, kBurstSeconds, K::Penguin},
+    {Effect::Feather, "particle/feather.csb", kStill, kBurstSeconds, K::BirdHouse},
+    {Effect::Birdhouse, "particle/birdhouse.csb", kStill, kBurstSeconds, K::BirdHouse},
+    {Effect::PotionChange, "particle/potionchange.csb", kStill, kBurstSeconds, K::Potion},
+    {Effect::StoneSmall, "particle/stoneexplosion1.csb", kStill, kBurstSeconds, K::Stone},
+    {Effect::StoneLarge, "particle/stoneexplosion2.csb", kStill, kBurstSeconds, K::Stone},
+    {Effect::Gift, "particle/gift.csb", kStill, kBurstSeconds, K::Gift},
+    {Effect::Glass1, "particle/glass1.csb", kStill, kBurstSeconds, K::Gift},
+    {Effect::Wall, "particle/wall.csb", kStill, kBurstSeconds, K::Wall},
+    {Effect::Diamond, "particle/diamond.csb", kStill, kBurstSeconds, K::Diamond},
+    {Effect::Balloon, "particle/balloon.csb", kStill, kBurstSeconds, K::Balloon},
+    {Effect::Crate, "particle/crate.csb", kStill, kBurstSeconds, K::Crate},
+    {Effect::CrateLayer, "particle/cratelayer.csb", kStill, kBurstSeconds, K::Crate},
+    {Effect::Barrel, "particle/barrel.csb", kStill, kBurstSeconds, K::Barrel},
+    {Effect::Cage, "particle/cage.csb", kStill, kBurstSeconds, K::Frame},
+    {Effect::Jelly, "particle/jelly.csb", kStill, kBurstSeconds, K::Jelly},
+    {Effect::BulbGlass, "particle/glass.csb", kStill, kBurstSeconds, K::LightBulb},
+    {Effect::LampOn, "particle/lampon.csb", kStill, kBurstSeconds, K::LightBulb},
+    {Effect::MetalCrate, "particle/cratemetal.csb", kStill, kBurstSeconds, K::MetalCrate},
+    {Effect::SolidBack, "particle/solidExplode.csb", kStill, kBurstSeconds, kOwn},
+    {Effect::Billboard, "particle/billboard.csb", kStill, kBurstSeconds, K::Billboard},
+    {Effect::WaterDrop, "particle/waterdrop.csb", kStill, kBurstSeconds, K::Bubble},
+    {Effect::CanBox, "particle/canbox.csb", kStill, kBurstSeconds, K::CanToss},
+    {Effect::CanToss, "particle/cantoss.csb", kStill, kBurstSeconds, K::CanToss},
+    {Effect::Honey, "particle/honey.csb", kStill, kBurstSeconds, K::Honey},
+    {Effect::HoneyJar, "particle/honeyjar.csb", kStill, kBurstSeconds, K::Honey},
+    {Effect::Oyster, "particle/oyster.csb", kStill, kBurstSeconds, K::Oyster},
+    {Effect::Pinata, "particle/pinata.csb", kWithTimeline, kBurstSeconds, K::Pinata},
+    {Effect::Watermelon1, "particle/watermelon1.csb", kStill, kBurstSeconds, K::Watermelon},
+    {Effect::Watermelon2, "particle/watermelon2.csb", kStill, kBurstSeconds, K::Watermelon},
 };
 
 // Six files by MatchType: yellow, red, blue, green, purple, orange.
@@ -86,6 +94,7 @@ struct ColourEntry {
     const char* files[6];
     bool withTimeline;
     float minSeconds;
+    ItemType owner;
 };
 
 using Colour = ParticleLibrary::Colour;
@@ -94,53 +103,63 @@ constexpr ColourEntry kColours[] = {
      {"particle/solidYellow.csb", "particle/solidRed.csb", "particle/solidBlue.csb", "particle/solidGreen.csb",
       "particle/solidPurple.csb", "particle/solidOrange.csb"},
      kStill,
-     kBurstSeconds},
+     kBurstSeconds,
+     kOwn},
     // The whirl plays its own two animations (see showDiscoWhirl).
     {Colour::DiscoWhirl,
      {"particle/itemDiscoYellow.csb", "particle/itemDiscoRed.csb", "particle/itemDiscoBlue.csb",
       "particle/itemDiscoGreen.csb", "particle/itemDiscoPurple.csb", "particle/itemDiscoOrange.csb"},
      kWithTimeline,
-     kUntilRemoved},
+     kUntilRemoved,
+     kOwn},
     {Colour::DiscoExplode,
      {"particle/discoYellowExplode.csb", "particle/discoRedExplode.csb", "particle/discoBlueExplode.csb",
       "particle/discoGreenExplode.csb", "particle/discoPurpleExplode.csb", "particle/discoOrangeExplode.csb"},
      kStill,
-     kBurstSeconds},
+     kBurstSeconds,
+     kOwn},
     {Colour::EggTransform,
      {"play/cellEggYellow.csb", "play/cellEggRed.csb", "play/cellEggBlue.csb", "play/cellEggGreen.csb",
       "play/cellEggPurple.csb", "play/cellEggOrange.csb"},
      kWithTimeline,
-     0.f},
+     0.f,
+     K::EasterEgg},
     {Colour::Potion,
      {"particle/potionyellow.csb", "particle/potionred.csb", "particle/potionblue.csb", "particle/potiongreen.csb",
       "particle/potionpurple.csb", "particle/potionorange.csb"},
      kStill,
-     kBurstSeconds},
+     kBurstSeconds,
+     K::Potion},
     {Colour::ColoredBalloon,
      {"particle/balloon1.csb", "particle/balloon2.csb", "particle/balloon3.csb", "particle/balloon4.csb",
       "particle/balloon5.csb", "particle/balloon6.csb"},
      kStill,
-     kBurstSeconds},
+     kBurstSeconds,
+     K::ColoredBalloon},
     {Colour::ColoredCrate,
      {"particle/crateyellow.csb", "particle/cratered.csb", "particle/crateblue.csb", "particle/crategreen.csb",
       "particle/cratepurple.csb", "particle/crateorange.csb"},
      kStill,
-     kBurstSeconds},
+     kBurstSeconds,
+     K::ColoredCrate},
     {Colour::ColoredCrateLayer,
      {"particle/crateyellowlayer.csb", "particle/crateredlayer.csb", "particle/cratebluelayer.csb",
       "particle/crategreenlayer.csb", "particle/cratepurplelayer.csb", "particle/crateorangelayer.csb"},
      kStill,
-     kBurstSeconds},
+     kBurstSeconds,
+     K::ColoredCrate},
     {Colour::SodaBottle,
      {"particle/sodabottle_yellow.csb", "particle/sodabottle_red.csb", "particle/sodabottle_blue.csb",
       "particle/sodabottle_green.csb", "particle/sodabottle_purple.csb", "particle/sodabottle_orange.csb"},
      kStill,
-     kBurstSeconds},
+     kBurstSeconds,
+     K::Soda},
     {Colour::EasterEgg,
      {"particle/eggyellow.csb", "particle/eggred.csb", "particle/eggblue.csb", "particle/egggreen.csb",
       "particle/eggpurple.csb", "particle/eggorange.csb"},
      kStill,
-     kBurstSeconds},
+     kBurstSeconds,
+     K::EasterEgg},
 };
 
 // The tables are indexed by their enums; an entry out of place would play another effect.
@@ -156,15 +175,39 @@ constexpr bool InEnumOrder() {
 }
 static_assert(InEnumOrder(), "effect tables must list every effect in enum order");
 
-// The animated layouts obstacle items copy for their own display.
-constexpr const char* kModels[] = {
-    "play/cellDuck1.csb",        "play/cellDuck2.csb",        "play/cellDuck3.csb",         "play/cellDuck4.csb",
-    "play/cellDuck5.csb",        "play/cellOyster.csb",       "play/cellFish.csb",          "play/cellDiamond.csb",
-    "play/cellPump.csb",         "play/cellMole.csb",         "play/cellPenguin.csb",       "play/cellGiantDuck.csb",
-    "play/cellBirdHouse.csb",    "play/cellPotion.csb",       "play/cellHanoi.csb",         "play/cellGift.csb",
-    "play/cellUfo.csb",          "play/cellWall.csb",         "play/cellBlasterYellow.csb", "play/cellBlasterRed.csb",
-    "play/cellBlasterBlue.csb",  "play/cellBlasterGreen.csb", "play/cellBlasterPurple.csb", "play/cellGiantPinata1.csb",
-    "play/cellGiantPinata2.csb", "play/cellGiantPinata3.csb",
+// The animated layouts obstacle items copy for their own display, by kind.
+struct ModelEntry {
+    const char* file;
+    ItemType owner;
+};
+
+constexpr ModelEntry kModels[] = {
+    {"play/cellDuck1.csb", K::Duck},
+    {"play/cellDuck2.csb", K::Duck},
+    {"play/cellDuck3.csb", K::Duck},
+    {"play/cellDuck4.csb", K::Duck},
+    {"play/cellDuck5.csb", K::Duck},
+    {"play/cellOyster.csb", K::Oyster},
+    {"play/cellFish.csb", K::Fish},
+    {"play/cellDiamond.csb", K::Diamond},
+    {"play/cellPump.csb", K::BalloonGenerator},
+    {"play/cellMole.csb", K::Mole},
+    {"play/cellPenguin.csb", K::Penguin},
+    {"play/cellGiantDuck.csb", K::GiantDuck},
+    {"play/cellBirdHouse.csb", K::BirdHouse},
+    {"play/cellPotion.csb", K::Potion},
+    {"play/cellHanoi.csb", K::Hanoi},
+    {"play/cellGift.csb", K::Gift},
+    {"play/cellUfo.csb", K::Ufo},
+    {"play/cellWall.csb", K::Wall},
+    {"play/cellBlasterYellow.csb", K::Blaster},
+    {"play/cellBlasterRed.csb", K::Blaster},
+    {"play/cellBlasterBlue.csb", K::Blaster},
+    {"play/cellBlasterGreen.csb", K::Blaster},
+    {"play/cellBlasterPurple.csb", K::Blaster},
+    {"play/cellGiantPinata1.csb", K::GiantPinata},
+    {"play/cellGiantPinata2.csb", K::GiantPinata},
+    {"play/cellGiantPinata3.csb", K::GiantPinata},
 };
 
 constexpr const char* kHanoiFiles[ParticleLibrary::kHanoiLayers] = {
@@ -209,13 +252,32 @@ engine::Ptr<engine::ParticleSystem> ParticleLibrary::LoadParticle(const std::str
     return system;
 }
 
+ParticleLibrary::KindFilter& ParticleLibrary::PreloadedKinds() {
+    static KindFilter filter;
+    return filter;
+}
+
+void ParticleLibrary::SetPreloadedKinds(KindFilter filter) { PreloadedKinds() = std::move(filter); }
+
+bool ParticleLibrary::Preloads(ItemType owner) {
+    if (owner == kOwn) return true;
+    if (owner == kBoosters) return false;
+    const KindFilter& filter = PreloadedKinds();
+    return !filter || filter(owner);
+}
+
 void ParticleLibrary::init() {
     if (!templates.empty()) return;
     for (const ColourEntry& family : kColours) {
+        if (!Preloads(family.owner)) continue;
         for (const char* file : family.files) LoadTemplate(file);
     }
-    for (const EffectEntry& effect : kEffects) LoadTemplate(effect.file);
-    for (const char* file : kModels) LoadTemplate(file);
+    for (const EffectEntry& effect : kEffects) {
+        if (Preloads(effect.owner)) LoadTemplate(effect.file);
+    }
+    for (const ModelEntry& model : kModels) {
+        if (Preloads(model.owner)) LoadTemplate(model.file);
+    }
 
     rocketFire = LoadParticle(kRocketFireFile);
     rocketStars = LoadParticle(kRocketStarsFile);
@@ -263,6 +325,8 @@ engine::Node* ParticleLibrary::showParticle(engine::Node* templateNode, engine::
 
 engine::Node* ParticleLibrary::Play(const std::string& file, bool withTimeline, engine::Vec2 position,
                                     float minSeconds) {
+    if (file.empty()) return nullptr;
+    LoadTemplate(file);  // an effect that was not preloaded loads when first played
     const Template* effect = getTemplate(file);
     if (!effect) return nullptr;
     return showParticle(effect->node.get(), withTimeline ? effect->timeline.get() : nullptr, position, minSeconds);

@@ -7,6 +7,7 @@
 // files. A layout that is missing plays as an empty node named after its
 // file (logged once), so callers that keep or time an effect behave the
 // same; a missing particle file gives a system that emits nothing.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,8 +40,14 @@ public:
     // Releases the templates and the singleton.
     static void cleanUp();
 
-    // Loads every template; a second call does nothing.
+    // Loads every template of the library's own effects and of the kinds
+    // the filter wants (every kind without one); a second call does
+    // nothing. Other templates load when first played, so kinds that are
+    // not built yet never ask for their files.
     void init();
+    using KindFilter = std::function<bool(ItemType)>;
+    // Set before the library is first used (the program passes the built kinds).
+    static void SetPreloadedKinds(KindFilter filter);
 
     // The node effects are added to (the board node of the active level);
     // none without a level.
@@ -259,6 +266,8 @@ public:
 
 private:
     ParticleLibrary() = default;
+    static KindFilter& PreloadedKinds();
+    static bool Preloads(ItemType owner);
     void LoadTemplate(const std::string& file);
     engine::Ptr<engine::ParticleSystem> LoadParticle(const std::string& file);
     engine::Node* Play(const std::string& file, bool withTimeline, engine::Vec2 position, float minSeconds);

@@ -84,7 +84,9 @@ TEST(ShippedAssets, DrawnPicturesExistWithTheirFormatAndSize) {
 }
 
 // Every picture the catalogue makes from a sprite frame must be a frame of
-// a start-up sheet, or the catalogue falls back to loose files.
+// a start-up sheet, or the catalogue falls back to loose files. (The
+// pictures of kinds not built yet stay out of the sheets until they are;
+// the kind completeness test checks every built kind's.)
 std::vector<std::string> catalogueFrames() {
     const std::string play = "image/play/";
     std::vector<std::string> names = {"image/common/empty.png", play + "boxglow.png"};
@@ -95,8 +97,6 @@ std::vector<std::string> catalogueFrames() {
     for (const std::string& colour : kColours) {
         for (const char* mark : {"disco", "bomb", "rocket"}) names.push_back(play + "block" + colour + mark + ".png");
         for (int n = 0; n < 3; ++n) names.push_back(play + "colorcrate" + colour + std::to_string(n) + ".png");
-        names.push_back(play + "wall/" + colour + "ribbon.png");
-        names.push_back(play + "wall/" + colour + "dial.png");
     }
     add("", {"rockettop", "rocketright", "rocketbottom", "rocketleft", "duck1", "giantpinata1", "bubble", "crate",
              "boxall", "carrot", "jelly", "cantoss", "wire", "oystergoal", "barrel1", "watermelon1", "watermelon2",
@@ -105,13 +105,10 @@ std::vector<std::string> catalogueFrames() {
     add("penguin/", {"penguingoal", "penguin1", "penguin2", "penguin3", "penguin4"});
     add("birdhouse/", {"birdgoal"});
     add("potion/", {"potiongoal"});
-    add("stone/", {"goal", "boardb1", "boardb2", "boardb3", "boardbl", "boardxlt", "boardxlb", "boardc", "boardl1",
-                   "boardl2", "boardl3", "boardt1", "boardtl", "boardtr", "boardt2", "stone1", "stone2", "stone3",
-                   "stone4", "break1", "break2", "break3", "break4", "redsignal"});
+    add("stone/", {"goal"});
     add("ufo/", {"ufogoal"});
     add("hanoi/", {"hanoigoal"});
     add("gift/", {"gift1", "gift2"});
-    add("wall/", {"wall1", "wall2", "wall3", "backl", "backc", "backr"});
     add("diamond/", {"diamond"});
     return names;
 }

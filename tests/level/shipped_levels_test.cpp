@@ -6,9 +6,7 @@
 
 #include "game/board/TiledEditorId.h"
 #include "game/obstacles/FrameItem.h"
-#include "game/obstacles/ObstacleFactory.h"
 #include "game/play/ItemTypeName.h"
-#include "game/powerups/PowerUpFactory.h"
 #include "tests/level/builder_fixture.h"
 
 using namespace buildertest;
@@ -39,8 +37,6 @@ class ShippedLevels : public BuilderFixture, public ::testing::WithParamInterfac
 protected:
     void SetUp() override {
         BuilderFixture::SetUp();
-        ObstacleFactory::Register(builder->get_Factory());
-        PowerUpFactory::Register(builder->get_Factory());
     }
 
     // Items of each kind on the start board; a cage counts itself and what

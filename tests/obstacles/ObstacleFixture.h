@@ -26,7 +26,6 @@
 #include "game/obstacles/ColoredCrateItem.h"
 #include "game/obstacles/EasterEggItem.h"
 #include "game/obstacles/FrameItem.h"
-#include "game/obstacles/ObstacleFactory.h"
 #include "game/obstacles/ObstacleSounds.h"
 #include "tests/powerups/PowerUpFixture.h"
 
@@ -37,8 +36,6 @@ protected:
     void SetUp() override {
         PowerUpFixture::SetUp();
         ObstacleSounds::ResetFrameGuards();
-        ObstacleFactory::Register(builder->get_Factory());
-        PowerUpFactory::Register(builder->get_Factory());
     }
 
     // Gravity every frame, running from the start as in a level under way.

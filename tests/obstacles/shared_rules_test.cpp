@@ -13,8 +13,8 @@ namespace {
 // kinds will be built on the footprint and the fakes.
 class BlockStandIn : public SpriteObstacleItem {
 public:
-    BlockStandIn() : SpriteObstacleItem(ObstacleClass::GiantPinata) {
-        for (int i = 0; i < 3; ++i) fakes.push_back(engine::make<FakeItem>(ObstacleClass::GiantPinataFake, this));
+    BlockStandIn() : SpriteObstacleItem(ObstacleCatalogue::GiantPinata) {
+        for (int i = 0; i < 3; ++i) fakes.push_back(engine::make<FakeItem>(ObstacleCatalogue::GiantPinataFake, this));
     }
     void set_CurrentCell(Cell* cell) override {
         SpriteObstacleItem::set_CurrentCell(cell);
@@ -32,7 +32,7 @@ public:
 
 class Listener : public SpriteObstacleItem, public IExplodeAware, public ITouchAware {
 public:
-    Listener() : SpriteObstacleItem(ObstacleClass::Diamond) {}
+    Listener() : SpriteObstacleItem(ObstacleCatalogue::Diamond) {}
     void ExplosionOccured(int movesLeft) override { explosions.push_back(movesLeft); }
     void TouchOccured() override { ++touches; }
     std::vector<int> explosions;

@@ -18,13 +18,13 @@
 
 #include "engine/platform/FileUtils.h"
 #include "game/board/ItemFactory.h"
+#include "game/level/ItemKinds.h"
 #include "game/board/TapListener.h"
 #include "game/level/Goal.h"
 #include "game/powerups/BombItem.h"
 #include "game/powerups/DiscoBallItem.h"
 #include "game/powerups/HorizontalRocketItem.h"
 #include "game/powerups/ICanExplodeAtLeast2.h"
-#include "game/powerups/PowerUpFactory.h"
 #include "game/powerups/PowerUpPictures.h"
 #include "game/powerups/VerticalRocketItem.h"
 #include "game/turn/ScoreManager.h"
@@ -120,7 +120,7 @@ protected:
         ScoreManager::cleanUp();
         TapListener::ResetCount();
         SpecialItem::ResetEffectsInProgress();
-        PowerUpFactory::Register(factory);
+        ItemKinds::Register(factory);
         // An open goal the board never meets, so taps are not refused as won.
         level->AddGoal(Goal("duckgoal", 1));
         updaterNode = engine::Node::create();

@@ -14,7 +14,6 @@
 #include "game/board/TapListener.h"
 #include "game/level/ILevelScreen.h"
 #include "game/powerups/HorizontalRocketItem.h"
-#include "game/powerups/PowerUpFactory.h"
 #include "game/powerups/SpecialItem.h"
 #include "game/turn/EndLevelBonus.h"
 #include "game/turn/ScoreManager.h"
@@ -51,7 +50,6 @@ protected:
         ScoreManager::cleanUp();
         SpecialItem::ResetEffectsInProgress();
         ParticleLibrary::getInstance().init();
-        PowerUpFactory::Register(builder->get_Factory());
         boardNode->setScale(kBoardScale);
         boardNode->setPosition(kBoardCentre);
         level->set_Screen(&screen);

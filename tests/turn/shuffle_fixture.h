@@ -12,10 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "game/board/ItemFactory.h"
 #include "game/board/MatchGroup.h"
 #include "game/board/SpriteBasedItem.h"
-#include "game/powerups/PowerUpFactory.h"
+#include "game/board/ItemFactory.h"
 #include "game/turn/ShuffleManager.h"
 #include "tests/board/BoardFixture.h"
 
@@ -30,7 +29,6 @@ class ShuffleFixture : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        PowerUpFactory::Register(builder->get_Factory());
         ShuffleManager::cleanUp();
         schedulerNode = engine::Node::create();
         layoutRoot->addChild(schedulerNode);
