@@ -11,9 +11,8 @@
 // cell). Codes name the editor id that makes the item, so a fixture builds
 // exactly what a level file with that id builds.
 //
-// The code table is here, in one place, until the kind descriptors answer
-// codes themselves; then EditorIdOfCode() and the table become a look-up in
-// the kind registry and nothing else changes.
+// The codes are the kinds' own (their descriptors, ItemKinds); a new kind
+// brings its codes with it.
 #include <algorithm>
 #include <optional>
 #include <sstream>
@@ -27,6 +26,7 @@
 #include "game/board/Item.h"
 #include "game/board/MatchType.h"
 #include "game/board/TiledEditorId.h"
+#include "game/level/ItemKinds.h"
 #include "game/obstacles/ColoredCrateItem.h"
 #include "game/play/BoardSnapshot.h"
 #include "game/play/ItemTypeName.h"
@@ -39,27 +39,14 @@ struct KindCode {
     TiledEditorId editorId;
 };
 
-// Every code a picture may use, with the editor id it stands for.
+// Every code a picture may use, with the editor id it stands for: each
+// kind's codes (ItemKind::codes), then the group markers.
 inline const std::vector<KindCode>& CodeTable() {
     static const std::vector<KindCode> table = [] {
         std::vector<KindCode> codes;
-        const std::string colours = "YRBGPO";
-        for (int c = 0; c < 6; ++c) codes.push_back({std::string(1, colours[c]), 1 + c});  // cubes
-        codes.push_back({"H", TiledEditorIds::HorizontalRocket});
-        codes.push_back({"V", TiledEditorIds::VerticalRocket});
-        codes.push_back({"*", 83});                                                         // bomb
-        for (int c = 0; c < 6; ++c) codes.push_back({"D" + colours.substr(c, 1), 84 + c});  // disco balls
-        for (int n = 1; n <= 4; ++n) codes.push_back({"C" + std::to_string(n), 64 + n});    // crates
-        const int colouredCrates[] = {110, 113, 124, 127, 130, 133};                        // 1..3 layers each
-        for (int c = 0; c < 6; ++c) {
-            for (int n = 1; n <= 3; ++n)
-                codes.push_back({"c" + colours.substr(c, 1) + std::to_string(n), colouredCrates[c] + n - 1});
+        for (const ItemKind* kind : ItemKinds::All()) {
+            for (const ::KindCode& code : kind->codes) codes.push_back({std::string(code.code), code.editorId});
         }
-        for (int c = 0; c < 6; ++c) codes.push_back({"b" + colours.substr(c, 1), 104 + c});  // coloured balloons
-        const std::pair<const char*, TiledEditorId> obstacles[] = {{"MC", 92}, {"BA", 63}, {"PI", 62}, {"LB", 64},
-                                                                   {"HO", 95}, {"WM", 91}, {"TW", 48}, {"PE", 78},
-                                                                   {"GI", 47}, {"BL", 79}, {"EG", 71}, {"FR", 46}};
-        for (const auto& [code, id] : obstacles) codes.push_back({code, id});
         // Group markers: a random item of groupN.
         for (int n = 1; n <= 10; ++n) codes.push_back({std::to_string(n), TiledEditorIds::FirstGroupMarker + n - 1});
         return codes;
