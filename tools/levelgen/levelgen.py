@@ -2,7 +2,8 @@
 """Writes the hand-designed levels to assets/res/level/NNNN.
 
 Boards are drawn as text, top row first, one code per cell (codes are
-separated by blanks):
+separated by blanks); the codes are the kinds' own (docs/levels.md, read
+from the build's kinds.json):
   Y R B G P O  a cube of that colour (editor ids 1..6)
   1..9         a group marker: a random item of groupN (editor id 20 + N)
   #            no cell (a hole in the board's shape)
@@ -14,37 +15,47 @@ separated by blanks):
   TW PE GI     tower, penguin, gift
   BL EG FR     barrel, easter egg, empty cage
   code^        the item in a cage ("frame" = "1"), e.g. R^ or 1^
-Group items use the same codes. The output is committed; run
-`python3 tools/levelgen/levelgen.py` after changing a level here, then
-`plimbo level check assets/res/level`.
+Group items use the same codes. The output is committed; after changing a
+level here, build, run `python3 tools/levelgen/levelgen.py [--kinds
+build/test/kinds.json] [OUT]`, then `plimbo level check assets/res/level`.
 """
 import json
 import os
 import sys
 
-COLOURS = "YRBGPO"
-CUBE_IDS = {c: 1 + i for i, c in enumerate(COLOURS)}
 CUBE_GOALS = {"Y": "yellowcubegoal", "R": "redcubegoal", "B": "bluecubegoal",
               "G": "greencubegoal", "P": "purplecubegoal", "O": "orangecubegoal"}
 
-# Coloured crates: one run of three editor ids (layers 1..3) per colour.
-COLOURED_CRATE_RUNS = {"Y": 110, "R": 113, "B": 124, "G": 127, "P": 130, "O": 133}
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-OBSTACLE_IDS = {"MC": 92, "BA": 63, "PI": 62, "LB": 64, "HO": 95, "WM": 91,
-                "TW": 48, "PE": 78, "GI": 47, "BL": 79, "EG": 71, "FR": 46}
-OBSTACLE_IDS.update({"C%d" % n: 64 + n for n in range(1, 5)})
-OBSTACLE_IDS.update({"c%s%d" % (c, n): first + n - 1
-                     for c, first in COLOURED_CRATE_RUNS.items() for n in (1, 2, 3)})
-OBSTACLE_IDS.update({"b" + c: 104 + i for i, c in enumerate(COLOURS)})
+
+def arguments(argv):
+    """[--kinds FILE] [OUT] -> (kinds file, output folder)."""
+    kinds = os.path.join(ROOT, "build", "test", "kinds.json")
+    if len(argv) >= 2 and argv[0] == "--kinds":
+        kinds, argv = argv[1], argv[2:]
+    return kinds, argv[0] if argv else os.path.join(ROOT, "assets", "res", "level")
+
+
+def load_codes(path):
+    if not os.path.exists(path):
+        sys.exit("levelgen: %s not found; build first (it holds the kinds' codes) or pass --kinds FILE" % path)
+    with open(path) as f:
+        return json.load(f)["codes"]
+
+
+# Every kind's codes with their editor ids, as the game's kind registry
+# declares them (kinds.json, written by the build). The levels below are
+# drawn with them.
+KINDS_FILE, OUT = arguments(sys.argv[1:])
+CODES = load_codes(KINDS_FILE)
 
 FRAMED = "^"
 
 
 def editor_id(code):
-    if code in CUBE_IDS:
-        return CUBE_IDS[code]
-    if code in OBSTACLE_IDS:
-        return OBSTACLE_IDS[code]
+    if code in CODES:
+        return CODES[code]
     if code.isdigit() and code != "0":
         return 20 + int(code)
     raise ValueError("unknown cell code " + code)
@@ -457,8 +468,7 @@ LEVELS += OBSTACLE_LEVELS
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "res", "level")
+    out = OUT
     os.makedirs(out, exist_ok=True)
     for number, data in enumerate(LEVELS, start=1):
         with open(os.path.join(out, "%04d" % number), "w") as f:

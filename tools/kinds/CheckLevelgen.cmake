@@ -1,0 +1,17 @@
+# Runs the level generator with the registry's codes into OUT and compares
+# every level it writes with the shipped one.
+file(REMOVE_RECURSE "${OUT}")
+execute_process(COMMAND "${PYTHON}" "${GEN}" --kinds "${KINDS}" "${OUT}" RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "levelgen failed")
+endif()
+file(GLOB written RELATIVE "${OUT}" "${OUT}/*")
+if(NOT written)
+  message(FATAL_ERROR "levelgen wrote no level")
+endif()
+foreach(name IN LISTS written)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}/${name}" "${SHIPPED}/${name}" RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "level ${name}: levelgen writes something else than the shipped file")
+  endif()
+endforeach()
