@@ -1,0 +1,13 @@
+# Billboard bulbs, lit and dark.
+set(CORE "#ffffff")
+set(GLASS "#ffe36b")
+set(EDGE "#e08a00")
+set(WIRE "#ff8f00")
+set(GLOW "0.9")
+plimbo_picture(image/play/billboard/billboardon.png icons/billboard.svg.in 100 100)
+set(CORE "#e3e8ef")
+set(GLASS "#9aa6b8")
+set(EDGE "#5b667b")
+set(WIRE "#4d586d")
+set(GLOW "0")
+plimbo_picture(image/play/billboard/billboardoff.png icons/billboard.svg.in 100 100)

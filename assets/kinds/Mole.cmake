@@ -1,0 +1,2 @@
+# The goal icon.
+plimbo_picture(image/play/mole/mole.png icons/mole.svg 100 100)
