@@ -9,7 +9,9 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/services/Localization.h"
 #include "game/services/SoundManager.h"
+#include "game/ui/LocalizedNode.h"
 
 namespace app {
 
@@ -55,7 +57,7 @@ void scaleButton(Button& button, float scale, float seconds, Ease ease) {
 }
 
 // Press feel: the button sinks while held and springs back on release.
-void wirePlayButton(Button& button, ParticleSystem* burst) {
+void addPressFeel(Button& button) {
     button.addTouchEventListener([](Widget* w, TouchEventType phase) {
         Button& b = static_cast<Button&>(*w);
         if (phase == TouchEventType::Began) {
@@ -65,6 +67,10 @@ void wirePlayButton(Button& button, ParticleSystem* burst) {
             scaleButton(b, 1.f, 0.25f, Ease::BackOut);
         }
     });
+}
+
+void wirePlayButton(Button& button, ParticleSystem* burst) {
+    addPressFeel(button);
     button.addClickEventListener([burst](Widget*) {
         if (burst) burst->reset();
         SoundManager::playEffectSound(SoundManager::Disco);
@@ -75,6 +81,14 @@ void wirePlayButton(Button& button, ParticleSystem* burst) {
 void startShowcase(Node& root, Timeline& timeline) {
     auto* burst = findNodeByPath<ParticleSystem>(&root, "burst");
     if (auto* button = findNodeByPath<Button>(&root, "cta/play")) wirePlayButton(*button, burst);
+    if (auto* button = findNodeByPath<Button>(&root, "language/switch")) {
+        // Every text on the screen follows at once (the root listens).
+        addPressFeel(*button);
+        button->addClickEventListener([](Widget*) {
+            Localization& texts = Localization::getInstance();
+            texts.changeLanguage(1 - texts.getLanguageIndex());
+        });
+    }
     if (auto* ambient = findNodeByPath<ParticleSystem>(&root, "ambient")) warmUp(*ambient);
 
     timeline.setFrameEventCallback([](const TimelineFrameEvent& event) {
@@ -105,7 +119,9 @@ Ptr<Scene> createDemoScene() {
         layer->addChild(missingLayoutNotice(Director::getInstance().getWinSize()));
         return scene;
     }
-    layer->addChild(showcase.root);
+    Ptr<LocalizedNode> texts = LocalizedNode::create();
+    texts->addChild(showcase.root);
+    layer->addChild(texts);
     startShowcase(*showcase.root, *showcase.timeline);
     return scene;
 }

@@ -4,6 +4,7 @@
 #include "app/LevelRun.h"
 #include "app/PlayArguments.h"
 #include "app/PlayerProfile.h"
+#include "game/services/Localization.h"
 
 namespace app {
 
@@ -46,6 +47,16 @@ void PlayCommand::Configure(CLI::App& app) {
     addParsedOption(app, "--size", options_.frameSize, parseSizeArgument,
                     "frame size in pixels before scaling (default 720x1440)")
         ->type_name("WxH");
+    addParsedOption(
+        app, "--lang", options_.language,
+        [](const std::string& v, std::string& e) -> std::optional<int> {
+            if (v == "en") return 0;
+            if (v == "zh") return 1;
+            e = "--lang takes en or zh, not \"" + v + "\"";
+            return std::nullopt;
+        },
+        "switch the texts to English or Chinese (kept as the player's choice)")
+        ->type_name("en|zh");
     app.footer(
         "Each command has its own --help, e.g. plimbo sim --help.\n"
         "Keys: Escape is the back key; in debug builds, 0 wins the level and 1 runs out of moves.");
@@ -63,6 +74,7 @@ std::string PlayCommand::Check() const {
 }
 
 int PlayCommand::Run() {
+    if (options_.language) Localization::getInstance().changeLanguage(*options_.language);
     if (options_.demo) return runDemo(options_);
     if (!options_.replay.empty()) return runReplay(options_);
     if (options_.headless) return runLevel(options_, options_.level.value_or(LevelSource::Shipped(1)));

@@ -21,6 +21,7 @@ struct PlayOptions {
     std::optional<LevelSource> level;  // none: level 1
     std::optional<uint32_t> seed;      // with --level; else from the clock
     std::string replay;                // a recorded game to play in the window
+    std::optional<int> language;       // 0 English, 1 Chinese; none: as stored
 };
 
 }  // namespace app

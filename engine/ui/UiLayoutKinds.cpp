@@ -47,6 +47,7 @@ Ptr<Node> finish(const Ptr<W>& w, const rapidjson::Value& v) {
     if (auto on = J::boolean(v, "swallowTouches")) w->setSwallowTouches(*on);
     if (auto zoom = J::number(v, "zoomScale")) w->setZoomScale(*zoom);
     if (auto data = J::integer(v, "userData")) w->setUserData(*data);
+    if (auto key = J::string(v, "textKey")) w->setTextKey(*key);
     return w;
 }
 

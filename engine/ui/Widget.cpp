@@ -141,6 +141,7 @@ void Widget::copyWidgetPropertiesTo(Widget& other) const {
     other.setSwallowTouches(isSwallowTouches());
     other.zoomScale_ = zoomScale_;
     other.userData_ = userData_;
+    other.textKey_ = textKey_;
     other.explicitSize_ = explicitSize_;
 }
 

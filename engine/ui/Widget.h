@@ -9,6 +9,7 @@
 // touches to it, and once the finger drags far enough the view takes the
 // touch over: the press is cancelled (no click) and the view scrolls.
 #include <functional>
+#include <string>
 
 #include "engine/core/Node.h"
 #include "engine/core/TouchListener.h"
@@ -55,6 +56,10 @@ public:
     bool isHighlighted() const { return highlighted_; }
     int getUserData() const { return userData_; }
     void setUserData(int value) { userData_ = value; }
+    // The key of the translated text this widget shows ("" for none): a
+    // layout names it and the game fills in the text of the player's language.
+    const std::string& getTextKey() const { return textKey_; }
+    void setTextKey(std::string key) { textKey_ = std::move(key); }
 
     Vec2 getTouchBeganPosition() const { return beganAt_; }
     Vec2 getTouchMovePosition() const { return movedAt_; }
@@ -102,6 +107,7 @@ private:
     bool enabled_ = true;
     float zoomScale_ = 0.f;
     int userData_ = 0;
+    std::string textKey_;
     bool pressed_ = false;
     bool highlighted_ = false;
     bool takenOver_ = false;

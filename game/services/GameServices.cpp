@@ -16,6 +16,12 @@ void GameServices::setClock(std::unique_ptr<GameClock> clock) {
 void GameServices::useSettings(engine::SettingsStore& store) {
     settings_ = &store;
     profile_.set_Store(store);
+    if (texts_) texts_->set_Store(store);
+}
+
+Localization& GameServices::texts() {
+    if (!texts_) texts_ = std::make_unique<Localization>(*settings_);
+    return *texts_;
 }
 
 GameServices& GameServices::current() {

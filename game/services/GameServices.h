@@ -12,6 +12,7 @@
 #include "game/services/GameClock.h"
 #include "game/services/GameEvents.h"
 #include "game/services/GameManager.h"
+#include "game/services/Localization.h"
 #include "game/services/SoundManager.h"
 
 class GameServices {
@@ -38,6 +39,9 @@ public:
     void setClock(std::unique_ptr<GameClock> clock);
     GameManager& profile() { return profile_; }
     SoundManager::State& sound() { return sound_; }
+    // The interface texts, made on first use from the language stored in
+    // settings() (so a profile opened first decides the language).
+    Localization& texts();
 
     // Installs services for this thread for the scope's life, restoring
     // what was there before.
@@ -59,4 +63,5 @@ private:
     std::unique_ptr<GameClock> clock_;
     GameManager profile_;
     SoundManager::State sound_;
+    std::unique_ptr<Localization> texts_;  // before settings_ goes
 };

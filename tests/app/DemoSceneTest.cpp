@@ -23,8 +23,7 @@ struct Region {
 };
 
 bool near(Rgb a, Rgb b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
 class Screenshot {
@@ -70,13 +69,14 @@ private:
 class DemoSceneTest : public ::testing::Test {
 protected:
     // The showcase after `frames` frames, as a 720 x 1280 picture.
-    std::unique_ptr<Screenshot> shoot(int frames) {
+    std::unique_ptr<Screenshot> shoot(int frames, const std::string& language = "") {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         png_ = std::filesystem::path(::testing::TempDir()) /
-               ("plimbo_demo_" + std::string(info->name()) + "_" + std::to_string(frames) + ".png");
+               ("plimbo_demo_" + std::string(info->name()) + "_" + std::to_string(frames) + language + ".png");
         std::filesystem::remove(png_);
         const std::string command = std::string("'") + PLIMBO_APP + "' --demo --headless --frames " +
-                                    std::to_string(frames) + " --size 720x1280 --scale 1 --screenshot '" +
+                                    std::to_string(frames) + " --size 720x1280 --scale 1 " +
+                                    (language.empty() ? "" : "--lang " + language + " ") + "--screenshot '" +
                                     png_.string() + "' > /dev/null 2>&1";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
@@ -98,14 +98,14 @@ protected:
 
 // Where the layout puts things once the entrance is over (design y flipped).
 constexpr Region kTitleName{150, 80, 420, 110};
-constexpr Region kTaglineZh{190, 280, 340, 50};
-constexpr Region kHintZh{140, 862, 440, 40};
+constexpr Region kTagline{150, 195, 420, 55};
+constexpr Region kHint{60, 840, 600, 40};
 // Both ends of the button, beside its title.
 constexpr Region kButtonEnds[2] = {{200, 990, 70, 50}, {450, 990, 70, 50}};
 constexpr Region kButtonTitle{280, 985, 160, 60};
 constexpr Rgb kTitleFill{255, 148, 30};
-constexpr Rgb kTaglineZhFill{226, 106, 24};
-constexpr Rgb kHintZhFill{255, 236, 170};
+constexpr Rgb kTaglineFill{96, 56, 170};
+constexpr Rgb kHintFill{255, 236, 170};
 
 // The six cube colours (the asset pipeline's base colours, MatchType order).
 constexpr Rgb kCubeColours[6] = {{0xff, 0xc9, 0x28}, {0xf0, 0x43, 0x3a}, {0x2f, 0x8c, 0xf0},
@@ -125,13 +125,22 @@ TEST_F(DemoSceneTest, EveryCubeColourShowsInItsSlot) {
 }
 
 // Text must reach the pixels: the title in its style's fill (a lost style
-// draws it white), and both Chinese lines in their own colours.
-TEST_F(DemoSceneTest, TitleAndBothLanguagesAreDrawn) {
-    const auto shot = shoot(120);
-    ASSERT_TRUE(shot->isLoaded());
-    EXPECT_GT(shot->count(kTitleName, kTitleFill, 30), 3000);
-    EXPECT_GT(shot->count(kTaglineZh, kTaglineZhFill, 40), 300);
-    EXPECT_GT(shot->count(kHintZh, kHintZhFill, 40), 300);
+// draws it white), and the translated lines in either language, each
+// drawing its own words (a text left untranslated draws the same in both).
+TEST_F(DemoSceneTest, TitleAndTextsInBothLanguagesAreDrawn) {
+    const auto english = shoot(120);
+    const auto chinese = shoot(120, "zh");
+    ASSERT_TRUE(english->isLoaded() && chinese->isLoaded());
+    EXPECT_GT(english->count(kTitleName, kTitleFill, 30), 3000);
+    for (const Screenshot* shot : {english.get(), chinese.get()}) {
+        EXPECT_GT(shot->count(kTagline, kTaglineFill, 40), 300);
+        EXPECT_GT(shot->count(kHint, kHintFill, 40), 300);
+    }
+    int differ = 0;
+    for (int y = kTagline.y; y < kTagline.y + kTagline.h; ++y)
+        for (int x = kTagline.x; x < kTagline.x + kTagline.w; ++x)
+            differ += near(english->at(x, y), kTaglineFill, 40) != near(chinese->at(x, y), kTaglineFill, 40) ? 1 : 0;
+    EXPECT_GT(differ, 500);
 }
 
 // The Play button is a green face with a white title, not the background
