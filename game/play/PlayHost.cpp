@@ -16,6 +16,9 @@
 #include "game/board/Item.h"
 #include "game/board/ItemStock.h"
 #include "game/board/TapListener.h"
+#include "game/boosters/BoosterInventory.h"
+#include "game/boosters/BoosterKind.h"
+#include "game/boosters/BoosterManager.h"
 #include "game/level/GoalName.h"
 #include "game/level/ItemKinds.h"
 #include "game/level/Level.h"
@@ -53,6 +56,19 @@ constexpr Vec2 kScoreLabelPos{100, 1032};
 constexpr Vec2 kScorePos{100, 994};
 constexpr engine::Rect kStarBar{{205, 996}, {445, 32}};
 constexpr float kStarScale = 1.2f;
+// The booster bar under the board (whose lowest row ends near 244), the
+// armed booster's description just above it.
+constexpr engine::Rect kBoosterBar{{18, 28}, {682, 172}};
+constexpr float kBoosterButtonY = 114.f;
+constexpr float kBoosterSlotSize = 130.f;
+constexpr float kBoosterPictureSize = 100.f;
+constexpr Vec2 kBoosterCountOffset{44, -42};
+constexpr Vec2 kBoosterDescPos{360, 222};
+constexpr float kBoosterPressedScale = 0.92f;
+constexpr engine::Color3 kBoosterSlotTint{255, 255, 255};
+constexpr engine::Color3 kBoosterArmedTint{255, 214, 90};
+constexpr const char* kBoosterSlotPicture = "image/play/boosterslot.png";
+constexpr const char* kBoosterBadgePicture = "image/play/boosterbadge.png";
 
 constexpr int kScoreBarTag = 272;
 constexpr int kGoalBumpTag = 273;
@@ -186,6 +202,7 @@ void PlayHost::buildLayout() {
     buildMovesBox();
     buildGoalPanel();
     buildScoreStrip();
+    buildBoosterBar();
     updateScorebar(0);
 }
 
@@ -234,6 +251,29 @@ void PlayHost::buildScoreStrip() {
     InitStars({});
 }
 
+void PlayHost::buildBoosterBar() {
+    PanelBox(*layoutRoot_, kBoosterBar);
+    const float step = kBoosterBar.size.width / kBoosterButtons;
+    for (int i = 0; i < kBoosterButtons; ++i) {
+        BoosterButton& button = boosterButtons_[static_cast<size_t>(i)];
+        button.kind = &BoosterKind::All()[static_cast<size_t>(i)];
+        const Vec2 centre{kBoosterBar.minX() + step * (static_cast<float>(i) + 0.5f), kBoosterButtonY};
+        button.box = {{centre.x - kBoosterSlotSize / 2, centre.y - kBoosterSlotSize / 2},
+                      {kBoosterSlotSize, kBoosterSlotSize}};
+        button.root = engine::Node::create();
+        button.root->setPosition(centre);
+        layoutRoot_->addChild(button.root, 20);
+        button.slot = Picture(*button.root, kBoosterSlotPicture, {{-65, -65}, {130, 130}}, 0);
+        Picture(*button.root, button.kind->picture,
+                {{-kBoosterPictureSize / 2, -kBoosterPictureSize / 2}, {kBoosterPictureSize, kBoosterPictureSize}}, 1);
+        Picture(*button.root, kBoosterBadgePicture, {kBoosterCountOffset - Vec2{24, 24}, {48, 48}}, 2);
+        button.count = PanelNumber(*button.root, "fonts/numberwhite.fnt", kBoosterCountOffset, 0.55f);
+    }
+    boosterDesc_ = PanelText(*layoutRoot_, kBoosterDescPos, 30);
+    boosterDesc_->setVisible(false);
+    updateBottomPanel();
+}
+
 void PlayHost::placeGoalSlot(GoalSlot& slot, Vec2 iconCentre) {
     slot.icon->setPosition(iconCentre);
     slot.count->setPosition(iconCentre - Vec2{0, kGoalCountDrop});
@@ -278,6 +318,11 @@ bool PlayHost::Start(const LevelSource& source, uint32_t seed, std::string& erro
     InitStars(level->stars);
     ScoreManager::getInstance().scoreBarUpdater = [this](int score) { updateScorebar(score); };
     updateScorebar(get_Score());
+    // The level's boosters: nothing armed, the bar shows the stock.
+    BoosterManager& boosters = BoosterManager::getInstance();
+    boosters.SceneReloadedSetups();
+    boosters.set_Panel(this);
+    updateBottomPanel();
 
     schedule([this](float dt) { onFrame(dt); }, "onframe");
     logicWorking_ = true;
@@ -344,16 +389,84 @@ void PlayHost::onFrame(float dt) {
 }
 
 bool PlayHost::onTouchBegan(const engine::Touch& touch) {
-    (void)touch;
+    showBoosterPressed(BoosterButtonAt(touch.location));
     return true;
 }
 
 void PlayHost::onTouchEnded(const engine::Touch& touch) {
+    showBoosterPressed(-1);
     if (!logicWorking_ || !touchInputWorking_) return;
+    if (const int button = BoosterButtonAt(touch.location); button >= 0) {
+        onBoosterClicked(*boosterButtons_[static_cast<size_t>(button)].kind);
+        return;
+    }
     Cell* cell = TapListener::GetTouchedCell(touch);
-    if (!cell || !cell->get_HasItem()) return;
-    if (!LevelBuilder::getItemSprite(cell->get_CurrentItem())) return;
+    if (!cell) return;
+    BoosterManager& boosters = BoosterManager::getInstance();
+    if (boosters.isInBoosterMode()) {
+        boosters.CellTapped(cell);
+        return;
+    }
+    if (!cell->get_HasItem() || !LevelBuilder::getItemSprite(cell->get_CurrentItem())) return;
     cell->grid->UserPerfomedTouchOnCell(cell);
+}
+
+// ---- booster bar ----
+
+int PlayHost::BoosterButtonAt(Vec2 design) const {
+    const Vec2 point = layoutRoot_->convertToNodeSpace(design);
+    for (int i = 0; i < kBoosterButtons; ++i) {
+        const BoosterButton& button = boosterButtons_[static_cast<size_t>(i)];
+        if (button.root->isVisible() && button.box.contains(point)) return i;
+    }
+    return -1;
+}
+
+std::optional<Vec2> PlayHost::BoosterButtonCentre(InventoryItemType type) const {
+    for (const BoosterButton& button : boosterButtons_) {
+        if (button.kind->type == type) return layoutRoot_->convertToWorldSpace(button.root->getPosition());
+    }
+    return std::nullopt;
+}
+
+void PlayHost::onBoosterClicked(const BoosterKind& kind) {
+    // No shop yet: a booster the player has none of shows "+" and does nothing.
+    if (getBoosterItemCount(kind.type) <= 0) return;
+    BoosterManager::getInstance().ItemClicked(kind.type, kind.state);
+}
+
+void PlayHost::showBoosterPressed(int pressed) {
+    for (int i = 0; i < kBoosterButtons; ++i)
+        boosterButtons_[static_cast<size_t>(i)].root->setScale(i == pressed ? kBoosterPressedScale : 1.f);
+}
+
+void PlayHost::showBoosterDesc(InventoryItemType type) {
+    const BoosterKind* kind = BoosterKind::Of(type);
+    if (!kind) return;
+    boosterDesc_->setString(kind->description);
+    boosterDesc_->setVisible(true);
+    for (BoosterButton& button : boosterButtons_)
+        button.slot->setColor(button.kind == kind ? kBoosterArmedTint : kBoosterSlotTint);
+}
+
+void PlayHost::hideBoosterDesc() {
+    boosterDesc_->setVisible(false);
+    for (BoosterButton& button : boosterButtons_) button.slot->setColor(kBoosterSlotTint);
+}
+
+void PlayHost::updateBottomPanel() {
+    for (int i = 0; i < kBoosterButtons; ++i)
+        boosterButtons_[static_cast<size_t>(i)].count->setString(BoosterCountText(i));
+}
+
+std::string PlayHost::BoosterCountText(int i) const {
+    if (i < 0 || i >= kBoosterButtons) return "";
+    const int count = getBoosterItemCount(boosterButtons_[static_cast<size_t>(i)].kind->type);
+    return count < 1 ? "+" : std::to_string(count);
+}
+
+std::string PlayHost::BoosterDescription() const {
+    return boosterDesc_->isVisible() ? boosterDesc_->getString() : std::string();
 }
 
 void PlayHost::onKeyPressed(engine::KeyEvent& event) {
@@ -608,8 +721,11 @@ void PlayHost::tearDown() {
     touchInputWorking_ = false;
     unschedule("onframe");
     if (ScoreManager* score = ScoreManager::getIfExists()) score->scoreBarUpdater = nullptr;
+    // The level's flows go with the builder's tear-down, before the manager
+    // their steps call.
     if (builder_) builder_->cleanUp();
     builder_.reset();
+    BoosterManager::cleanUp();
     ImageLibrary::cleanup();
     ParticleLibrary::cleanUp();
 }

@@ -4,7 +4,9 @@
 // node, has the level builder build the level into them, steps the level
 // once per frame ("onframe"), forwards taps to the grid, shows the top bar
 // (moves box, goal panel with one icon and count per goal, score strip with
-// its star bar) and reports the end of the level.
+// its star bar), the booster bar underneath the board (a button per
+// booster with its count; a tap on a button arms or disarms it, the next
+// board tap uses it) and reports the end of the level.
 //
 // Both the window and headless runs play through it, so a game is the same
 // code wherever it runs; only the drawing is missing headless. Touches are
@@ -28,6 +30,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "game/board/IGoalPanel.h"
+#include "game/boosters/IBoosterPanel.h"
 #include "game/level/Goal.h"
 #include "game/level/ILevelScreen.h"
 #include "game/play/LevelSource.h"
@@ -35,8 +38,9 @@
 class Grid;
 class Level;
 class LevelBuilder;
+struct BoosterKind;
 
-class PlayHost : public engine::Layer, public IGoalPanel, public ILevelScreen {
+class PlayHost : public engine::Layer, public IGoalPanel, public ILevelScreen, public IBoosterPanel {
 public:
     enum class State { Playing, Won, OutOfMoves };
 
@@ -48,6 +52,7 @@ public:
     static constexpr float kGoalIconMaxWidth = 126.f;
     // Frames of the end-of-level sequence before the moves-left bonus.
     static constexpr float kClearLogoSeconds = 2.5f;
+    static constexpr int kBoosterButtons = 4;
 
     PlayHost();
     ~PlayHost() override;
@@ -86,6 +91,13 @@ public:
     // The board position (x, y) whose square holds a design point; none off
     // the board.
     std::optional<std::pair<int, int>> CellAt(engine::Vec2 design) const;
+    // Centre of a booster's button in design coordinates; none for a type
+    // that has no button.
+    std::optional<engine::Vec2> BoosterButtonCentre(InventoryItemType type) const;
+    // What booster button i shows as its count ("+" when there is none).
+    std::string BoosterCountText(int i) const;
+    // The booster description shown while a booster is armed; empty otherwise.
+    std::string BoosterDescription() const;
 
     // ---- what the board and the level call on the screen ----
     void PrepareGoals(const std::vector<Goal>& goals);
@@ -99,6 +111,11 @@ public:
     void levelComplete() override;
     void levelOutOfMoves() override;
     void setLogicWorking(bool on) { logicWorking_ = on; }
+
+    // IBoosterPanel
+    void showBoosterDesc(InventoryItemType type) override;
+    void hideBoosterDesc() override;
+    void updateBottomPanel() override;
     void setTouchInputWorking(bool on) { touchInputWorking_ = on; }
 
     // IGoalPanel
@@ -126,11 +143,23 @@ private:
         ItemType type = ItemType::None;  // None: the slot shows no goal
         bool hasPicture = false;         // false: the count also names the kind
     };
+    struct BoosterButton {
+        const BoosterKind* kind = nullptr;
+        engine::Ptr<engine::Node> root;  // pressed and armed looks scale and tint it
+        engine::Ptr<engine::ImageView> slot;
+        engine::Ptr<engine::BitmapText> count;
+        engine::Rect box;  // what a touch must hit, layout-root units
+    };
 
     void buildLayout();
     void buildMovesBox();
     void buildGoalPanel();
     void buildScoreStrip();
+    void buildBoosterBar();
+    // The booster button under a design point; -1 for none.
+    int BoosterButtonAt(engine::Vec2 design) const;
+    void onBoosterClicked(const BoosterKind& kind);
+    void showBoosterPressed(int pressed);
     void placeGoalSlot(GoalSlot& slot, engine::Vec2 iconCentre);
     void onScoreBarChange(float percent);
     void onFrame(float dt);
@@ -147,6 +176,8 @@ private:
     std::array<engine::Ptr<engine::BitmapText>, kGoalSlots> stars_;
     engine::Ptr<engine::Text> statusText_;
     std::array<GoalSlot, kGoalSlots> goalSlots_;
+    std::array<BoosterButton, kBoosterButtons> boosterButtons_;
+    engine::Ptr<engine::Text> boosterDesc_;
     std::unique_ptr<LevelBuilder> builder_;
     std::vector<std::string> goalNames_;
     int starsShown_ = 0;

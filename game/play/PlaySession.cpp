@@ -7,11 +7,13 @@
 #include "engine/core/InputDispatcher.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/board/Grid.h"
+#include "game/boosters/BoosterManager.h"
 #include "game/level/Level.h"
 #include "game/play/ItemTypeName.h"
 #include "game/play/Replay.h"
 #include "game/play/ReplayPlayback.h"
 #include "game/services/GameServices.h"
+#include "game/services/GameManager.h"
 
 namespace {
 
@@ -133,6 +135,8 @@ std::unique_ptr<PlaySession> PlaySession::Start(const LevelSource& source, uint3
     session->app_ = std::make_unique<engine::HeadlessApp>();
     // Headless games never touch the player's saved settings.
     engine::SettingsStore::getInstance().openInMemory();
+    // A fresh profile: every game starts with the same stock.
+    GameManager::getInstance().openInMemory();
     session->host_ = engine::make<PlayHost>();
     if (!session->host_->Start(source, seed, error)) return nullptr;
     engine::Director::getInstance().runWithScene(PlayHost::CreateScene(session->host_));
@@ -171,27 +175,47 @@ bool PlaySession::TapCell(int x, int y) {
     return TouchEnd(*centre);
 }
 
+namespace {
+bool IsBoosterOnItsWay() {
+    const BoosterManager* boosters = BoosterManager::getIfExists();
+    return boosters && boosters->IsSequenceOnItsWay();
+}
+}  // namespace
+
 bool PlaySession::TouchEnd(engine::Vec2 design) {
     const Level* level = host_->get_Level();
     const int movesBefore = level ? level->movesUsed : 0;
+    const bool boosterBefore = IsBoosterOnItsWay();
     Deliver(engine::InputEvent::Touch(engine::TouchPhase::Began, 0, design));
     Deliver(engine::InputEvent::Touch(engine::TouchPhase::Ended, 0, design));
-    return level && level->movesUsed != movesBefore;
+    return (level && level->movesUsed != movesBefore) || (!boosterBefore && IsBoosterOnItsWay());
 }
 
 void PlaySession::Deliver(const engine::InputEvent& input) {
     const Level* level = host_->get_Level();
     const int movesBefore = level ? level->movesUsed : 0;
+    const bool boosterBefore = IsBoosterOnItsWay();
     engine::Director::getInstance().getInputDispatcher().dispatch(input);
     touchedSinceStep_ = true;
     if (input.kind != engine::InputEvent::Kind::Touch || input.phase != engine::TouchPhase::Ended) return;
     if (level && level->movesUsed != movesBefore) return;
+    // A tap that starts a booster is taken, though it costs no move.
+    if (!boosterBefore && IsBoosterOnItsWay()) return;
     // Replayed touches are reported by the cell under them, as sim taps are.
     if (const std::optional<std::pair<int, int>> cell = host_->CellAt(input.point)) rejectedTaps_.push_back(*cell);
 }
 
 void PlaySession::Record(engine::IInputRecorder* recorder) {
     engine::Director::getInstance().getInputDispatcher().setRecorder(recorder);
+}
+
+bool PlaySession::PressBooster(InventoryItemType booster) {
+    const std::optional<engine::Vec2> centre = host_->BoosterButtonCentre(booster);
+    if (!centre) return false;
+    StepUntilQuiet();
+    TouchEnd(*centre);
+    const BoosterManager* boosters = BoosterManager::getIfExists();
+    return boosters && boosters->isInBoosterMode();
 }
 
 void PlaySession::Finish() {
@@ -232,16 +256,27 @@ SessionResult PlaySession::Result() const {
 
 std::optional<SessionResult> PlaySession::Simulate(const LevelSource& source, uint32_t seed,
                                                    const std::vector<std::pair<int, int>>& taps, std::string& error) {
+    std::vector<SimInput> inputs;
+    for (const auto& [x, y] : taps) inputs.push_back(SimInput::Tap(x, y));
+    return SimulateInputs(source, seed, inputs, error);
+}
+
+std::optional<SessionResult> PlaySession::SimulateInputs(const LevelSource& source, uint32_t seed,
+                                                         const std::vector<SimInput>& inputs, std::string& error) {
     std::unique_ptr<PlaySession> session = Start(source, seed, error);
     if (!session) return std::nullopt;
-    for (const auto& [x, y] : taps) {
-        if (!session->IsOnBoard(x, y)) {
+    for (const SimInput& input : inputs) {
+        if (input.kind == SimInput::Kind::Booster) {
+            session->PressBooster(input.booster);
+            continue;
+        }
+        if (!session->IsOnBoard(input.x, input.y)) {
             const Grid* grid = session->host().get_Grid();
-            error = "tap " + std::to_string(x) + "," + std::to_string(y) + " is off the board (" +
+            error = "tap " + std::to_string(input.x) + "," + std::to_string(input.y) + " is off the board (" +
                     std::to_string(grid->width) + " columns, " + std::to_string(grid->height) + " rows)";
             return std::nullopt;
         }
-        session->TapCell(x, y);
+        session->TapCell(input.x, input.y);
     }
     session->Finish();
     return session->Result();

@@ -16,6 +16,7 @@
 #include "engine/backend/headless/HeadlessApp.h"
 #include "engine/core/InputEvent.h"
 #include "engine/core/Ref.h"
+#include "game/board/InventoryItemType.h"
 #include "game/play/BoardSnapshot.h"
 #include "game/play/LevelSource.h"
 #include "game/play/PlayHost.h"
@@ -26,6 +27,19 @@ struct Replay;
 struct GoalState {
     std::string kind;  // the goal's name as the level file writes it
     int remaining = 0;
+};
+
+// One input of the sim, in order: a tap on a cell, or a press on a
+// booster's button (the next tap uses the booster).
+struct SimInput {
+    enum class Kind { Tap, Booster };
+    Kind kind = Kind::Tap;
+    int x = 0;
+    int y = 0;
+    InventoryItemType booster = InventoryItemType::Hammer;
+
+    static SimInput Tap(int x, int y) { return {Kind::Tap, x, y, InventoryItemType::Hammer}; }
+    static SimInput Press(InventoryItemType booster) { return {Kind::Booster, 0, 0, booster}; }
 };
 
 struct SessionResult {
@@ -79,12 +93,16 @@ public:
     // rejected. False without a touch for a cell off the board.
     bool TapCell(int x, int y);
     bool IsOnBoard(int x, int y) const;
-    // A touch end at a design point, now; true when it made a move. A touch
-    // on the board that did nothing is remembered as rejected.
+    // A touch end at a design point, now; true when it made a move or
+    // started a booster. A touch on the board that did nothing is
+    // remembered as rejected.
     bool TouchEnd(engine::Vec2 design);
     // Any input, now, through the dispatcher; a touch end that did nothing
     // on the board is remembered as rejected.
     void Deliver(const engine::InputEvent& input);
+    // A touch on the booster's button after the board settled, as a player
+    // arms (or disarms) it; true when a booster is armed afterwards.
+    bool PressBooster(InventoryItemType booster);
     // After the last tap: settles, and when the level has been decided,
     // steps through the end-of-level sequence as far as it is built.
     void Finish();
@@ -102,6 +120,9 @@ public:
     // be played or a tap off the board.
     static std::optional<SessionResult> Simulate(const LevelSource& source, uint32_t seed,
                                                  const std::vector<std::pair<int, int>>& taps, std::string& error);
+    // The same with booster presses among the taps.
+    static std::optional<SessionResult> SimulateInputs(const LevelSource& source, uint32_t seed,
+                                                       const std::vector<SimInput>& inputs, std::string& error);
     // Sets the clock and the pre-level choice the replay recorded on the
     // profile of this thread's services first.
     static std::optional<SessionResult> PlayReplay(const Replay& replay, std::string& error);
