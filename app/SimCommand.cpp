@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/PlayArguments.h"
+#include "game/boosters/BoosterKind.h"
 #include "game/play/PlaySession.h"
 #include "game/play/Replay.h"
 #include "game/services/GameServices.h"
@@ -16,8 +17,8 @@ void SimCommand::Configure(CLI::App& app) {
     app.description("replay taps (or a recorded game) headless; prints the end as JSON");
     app.footer(
         "The end is one JSON object: state, moves_left, score, frames, goals, board (rows top first),\n"
-        "rejected_taps, inventory (the stock at the end) and coins. The same arguments always give the\n"
-        "same output.");
+        "rejected_taps, inventory (the stock at the end) and coins. --booster and --tap run in the order\n"
+        "given. The same arguments always give the same output.");
     addParsedOption(app, "--level", options_.level, parseLevelArgument, "a shipped level (a number) or a level file")
         ->type_name("N|FILE");
     addParsedOption(app, "--seed", options_.seed, parseSeedArgument, "the random seed (default 1)")->type_name("S");
@@ -27,11 +28,25 @@ void SimCommand::Configure(CLI::App& app) {
                std::string error;
                const auto tap = parseTapArgument(text, error);
                if (!tap) throw CLI::ValidationError(error);
-               options_.taps.push_back(*tap);
+               options_.inputs.push_back(SimInput::Tap(tap->first, tap->second));
            },
            "tap the cell in column X (from the left) and row Y (from the bottom), both from 0; repeatable")
         ->type_name("X,Y")
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->trigger_on_parse()
+        ->allow_extra_args(false);
+    app.add_option_function<std::string>(
+           "--booster",
+           [this](const std::string& name) {
+               const BoosterKind* kind = BoosterKind::Named(name);
+               if (!kind)
+                   throw CLI::ValidationError("--booster: no booster named '" + name + "' (" +
+                                              std::string(BoosterKind::NameList()) + ")");
+               options_.inputs.push_back(SimInput::Press(kind->type));
+           },
+           "press the booster's button in the booster bar (the next --tap uses it; pressing it again\n"
+           "disarms it); repeatable")
+        ->type_name("hammer|glove|anvil|dice")
+        ->trigger_on_parse()
         ->allow_extra_args(false);
     addParsedOption(
         app, "--replay", options_.replay,
@@ -73,8 +88,8 @@ void SimCommand::Configure(CLI::App& app) {
 
 std::string SimCommand::Check() const {
     if (!options_.replay.empty() &&
-        (options_.level || options_.seed || !options_.taps.empty() || options_.clock || options_.preLevelItems))
-        return "--replay plays a recorded game: it takes no --level, --seed, --tap, --clock or --pre";
+        (options_.level || options_.seed || !options_.inputs.empty() || options_.clock || options_.preLevelItems))
+        return "--replay plays a recorded game: it takes no --level, --seed, --tap, --booster, --clock or --pre";
     if (options_.replay.empty() && !options_.level) return "sim needs --level N|FILE (or --replay FILE)";
     return {};
 }
@@ -104,7 +119,7 @@ int SimCommand::Run() {
         if (const std::optional<Replay> replay = Replay::Load(options_.replay, error))
             result = PlaySession::PlayReplay(*replay, error);
     } else {
-        result = PlaySession::Simulate(*options_.level, options_.seed.value_or(1), options_.taps, error);
+        result = PlaySession::SimulateInputs(*options_.level, options_.seed.value_or(1), options_.inputs, error);
     }
     if (!result) {
         std::cerr << "plimbo sim: " << error << "\n";

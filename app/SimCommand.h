@@ -1,5 +1,5 @@
 #pragma once
-// "plimbo sim --level N|FILE [--seed S] [--tap X,Y ...] [--profile FILE]
+// "plimbo sim --level N|FILE [--seed S] [--booster NAME] [--tap X,Y ...] [--profile FILE]
 // [--clock SECONDS] [--pre rocket,bomb,disco]" and "plimbo sim --replay
 // FILE [--profile FILE]": plays a game headless with a starting profile (a
 // fresh one by default; the file is never written) and prints its end as
@@ -13,13 +13,15 @@
 
 #include "app/Command.h"
 #include "game/play/LevelSource.h"
+#include "game/play/PlaySession.h"
 
 namespace app {
 
 struct SimOptions {
     std::optional<LevelSource> level;
     std::optional<uint32_t> seed;  // 1 when not given
-    std::vector<std::pair<int, int>> taps;
+    // Taps and booster presses in the order given.
+    std::vector<SimInput> inputs;
     std::string replay;                // a replay file instead of level, seed and taps
     std::string profile;               // a starting profile (settings file or JSON); fresh when empty
     std::optional<int64_t> clock;      // the wall clock in seconds since the epoch (0 when not given)

@@ -135,8 +135,6 @@ std::unique_ptr<PlaySession> PlaySession::Start(const LevelSource& source, uint3
     session->app_ = std::make_unique<engine::HeadlessApp>();
     // Headless games never touch the player's saved settings.
     engine::SettingsStore::getInstance().openInMemory();
-    // A fresh profile: every game starts with the same stock.
-    GameManager::getInstance().openInMemory();
     session->host_ = engine::make<PlayHost>();
     if (!session->host_->Start(source, seed, error)) return nullptr;
     engine::Director::getInstance().runWithScene(PlayHost::CreateScene(session->host_));

@@ -58,6 +58,9 @@ TEST(PlayProgramTest, BadArgumentsAndLevelsAreRefused) {
         {"sim --level 1 --tap", 2, "--tap needs a value"},
         {"sim --level 1 --frobnicate", 2, "unknown sim option"},
         {"sim --replay x.json --level 1", 2, "takes no --level"},
+        {"sim --level 1 --booster axe --tap 1,1", 2, "no booster named 'axe'"},
+        {"sim --level 1 --booster", 2, "--booster needs a value"},
+        {"sim --replay x.json --booster dice", 2, "takes no --level, --seed, --tap or --booster"},
         {"sim --level 1 --tap 5,0", 1, "off the board"},
         {"sim --level 9998", 1, "cannot play level 9998"},
         {"sim --level '" + broken + "'", 1, "cannot play level file"},
@@ -86,11 +89,34 @@ TEST(PlayProgramTest, SimPrintsOneJsonObjectRepeatably) {
     rapidjson::Document doc;
     doc.Parse(a.out.c_str());
     ASSERT_FALSE(doc.HasParseError()) << a.out;
-    for (const char* key : {"state", "moves_left", "score", "frames", "goals", "board", "rejected_taps"})
+    for (const char* key :
+         {"state", "moves_left", "score", "frames", "goals", "board", "rejected_taps", "inventory", "coins"})
         EXPECT_TRUE(doc.HasMember(key)) << key;
     EXPECT_EQ(doc["board"].Size(), 5u);
     EXPECT_STREQ(doc["goals"][0]["kind"].GetString(), "redcubegoal");
     EXPECT_EQ(RunPlimbo(args).out, a.out);
+}
+
+// Booster presses and taps play in the order given: the hammer armed
+// before the first tap is spent on it, the glove pressed twice is disarmed
+// again, and the JSON ends with the stock left.
+TEST(PlayProgramTest, SimPressesBoostersInOrderWithTheTaps) {
+    const ProgramRun run =
+        RunPlimbo("sim --level 1 --seed 5 --booster hammer --tap 0,0 --booster glove --booster glove --tap 2,2");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    rapidjson::Document doc;
+    doc.Parse(run.out.c_str());
+    ASSERT_FALSE(doc.HasParseError()) << run.out;
+    const auto& inventory = doc["inventory"];
+    EXPECT_EQ(inventory["hammer"].GetInt(), 2);
+    EXPECT_EQ(inventory["glove"].GetInt(), 3);
+    EXPECT_EQ(inventory["anvil"].GetInt(), 3);
+    EXPECT_EQ(inventory["dice"].GetInt(), 3);
+    EXPECT_EQ(doc["coins"].GetInt(), 200);
+    const ProgramRun plain = RunPlimbo("sim --level 1 --seed 5 --tap 2,2");
+    rapidjson::Document before;
+    before.Parse(plain.out.c_str());
+    EXPECT_EQ(doc["moves_left"].GetInt(), before["moves_left"].GetInt()) << "the hammer cost a move";
 }
 
 // The bot prints the four numbers it promises.
