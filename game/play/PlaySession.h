@@ -120,7 +120,8 @@ public:
     // be played or a tap off the board.
     static std::optional<SessionResult> Simulate(const LevelSource& source, uint32_t seed,
                                                  const std::vector<std::pair<int, int>>& taps, std::string& error);
-    // The same with booster presses among the taps.
+    // The same with booster presses among the taps. Both start from a
+    // fresh profile.
     static std::optional<SessionResult> SimulateInputs(const LevelSource& source, uint32_t seed,
                                                        const std::vector<SimInput>& inputs, std::string& error);
     // Sets the clock and the pre-level choice the replay recorded on the

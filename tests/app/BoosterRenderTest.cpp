@@ -14,6 +14,7 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "game/boosters/BoosterManager.h"
 #include "game/play/PlaySession.h"
+#include "game/services/GameManager.h"
 #include "tests/play/ReplayTable.h"
 
 namespace {
@@ -29,6 +30,7 @@ protected:
             .name = std::string("BoosterRender_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
             .rows = {"R Y B G P", "B G G Y O", "P O R Y B", "G R O B Y", "Y B P O R"},
         });
+        GameManager::getInstance().openInMemory();
         std::string error;
         session = PlaySession::Start(LevelSource::File(path), 1, error);
         ASSERT_TRUE(session) << error;

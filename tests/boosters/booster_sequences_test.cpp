@@ -55,7 +55,9 @@ std::string WriteLevel(const std::string& name, const std::vector<std::string>& 
     return replaytable::WriteLevel(ReplayCase{.name = file, .rows = rows, .goals = goals});
 }
 
+// A session of the running test's own, from a fresh profile.
 std::unique_ptr<PlaySession> StartSession(const std::string& path) {
+    GameManager::getInstance().openInMemory();
     std::string error;
     std::unique_ptr<PlaySession> session = PlaySession::Start(LevelSource::File(path), 1, error);
     EXPECT_TRUE(session) << error;
