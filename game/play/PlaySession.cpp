@@ -261,9 +261,6 @@ std::optional<SessionResult> PlaySession::Simulate(const LevelSource& source, ui
 
 std::optional<SessionResult> PlaySession::SimulateInputs(const LevelSource& source, uint32_t seed,
                                                          const std::vector<SimInput>& inputs, std::string& error) {
-    // The sim plays from a fresh profile: the same inputs always meet the
-    // same stock.
-    GameManager::getInstance().openInMemory();
     std::unique_ptr<PlaySession> session = Start(source, seed, error);
     if (!session) return std::nullopt;
     for (const SimInput& input : inputs) {

@@ -120,8 +120,7 @@ public:
     // be played or a tap off the board.
     static std::optional<SessionResult> Simulate(const LevelSource& source, uint32_t seed,
                                                  const std::vector<std::pair<int, int>>& taps, std::string& error);
-    // The same with booster presses among the taps. Both start from a
-    // fresh profile.
+    // The same with booster presses among the taps.
     static std::optional<SessionResult> SimulateInputs(const LevelSource& source, uint32_t seed,
                                                        const std::vector<SimInput>& inputs, std::string& error);
     // Sets the clock and the pre-level choice the replay recorded on the

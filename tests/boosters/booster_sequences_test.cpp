@@ -14,6 +14,7 @@
 
 #include "game/board/Grid.h"
 #include "game/board/Item.h"
+#include "game/board/ItemStock.h"
 #include "game/boosters/BoosterInventory.h"
 #include "game/boosters/BoosterKind.h"
 #include "game/boosters/BoosterManager.h"
@@ -65,10 +66,14 @@ std::unique_ptr<PlaySession> StartSession(const std::string& path) {
 }
 
 int Count(const SessionResult& result, InventoryItemType type) {
-    const BoosterKind* kind = BoosterKind::Of(type);
-    for (const BoosterCount& booster : result.boosters)
-        if (booster.booster == kind->name) return booster.count;
-    return -1;
+    return result.inventory[static_cast<size_t>(AddItemTypeOf(type))];
+}
+
+// The sim's library call from a fresh profile.
+std::optional<SessionResult> Simulate(const std::string& path, const std::vector<SimInput>& inputs,
+                                      std::string& error) {
+    GameManager::getInstance().openInMemory();
+    return PlaySession::SimulateInputs(LevelSource::File(path), 1, inputs, error);
 }
 
 std::multiset<std::string> Codes(const std::vector<std::string>& picture) {
@@ -87,8 +92,8 @@ TEST_P(BoosterSequence, BoardAfterwards) {
     const BoosterCase& c = GetParam();
     const std::string path = WriteLevel(c.name, c.rows, c.goals);
     std::string error;
-    const std::optional<SessionResult> result = PlaySession::SimulateInputs(
-        LevelSource::File(path), 1, {SimInput::Press(c.booster), SimInput::Tap(c.tap.first, c.tap.second)}, error);
+    const std::optional<SessionResult> result =
+        Simulate(path, {SimInput::Press(c.booster), SimInput::Tap(c.tap.first, c.tap.second)}, error);
     ASSERT_TRUE(result) << error;
     EXPECT_TRUE(PictureMatches(c.expected, result->board.Picture())) << "expected board\n"
                                                                      << Lines(c.expected) << "sim board\n"
@@ -167,8 +172,8 @@ TEST(BoosterDice, ShufflesKeepingEveryCube) {
     const std::vector<std::string> rows = {"R Y B G", "B P G Y", "P O R Y", "G R O B"};
     const std::string path = WriteLevel("DiceShuffles", rows);
     std::string error;
-    const std::optional<SessionResult> result = PlaySession::SimulateInputs(
-        LevelSource::File(path), 1, {SimInput::Press(InventoryItemType::Dice), SimInput::Tap(2, 2)}, error);
+    const std::optional<SessionResult> result =
+        Simulate(path, {SimInput::Press(InventoryItemType::Dice), SimInput::Tap(2, 2)}, error);
     ASSERT_TRUE(result) << error;
     const std::vector<std::string> after = result->board.Picture();
     EXPECT_EQ(Codes(after), Codes(rows));

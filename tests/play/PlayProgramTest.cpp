@@ -60,7 +60,7 @@ TEST(PlayProgramTest, BadArgumentsAndLevelsAreRefused) {
         {"sim --replay x.json --level 1", 2, "takes no --level"},
         {"sim --level 1 --booster axe --tap 1,1", 2, "no booster named 'axe'"},
         {"sim --level 1 --booster", 2, "--booster needs a value"},
-        {"sim --replay x.json --booster dice", 2, "takes no --level, --seed, --tap or --booster"},
+        {"sim --replay x.json --booster dice", 2, "takes no --level, --seed, --tap, --booster"},
         {"sim --level 1 --tap 5,0", 1, "off the board"},
         {"sim --level 9998", 1, "cannot play level 9998"},
         {"sim --level '" + broken + "'", 1, "cannot play level file"},
@@ -109,7 +109,7 @@ TEST(PlayProgramTest, SimPressesBoostersInOrderWithTheTaps) {
     ASSERT_FALSE(doc.HasParseError()) << run.out;
     const auto& inventory = doc["inventory"];
     EXPECT_EQ(inventory["hammer"].GetInt(), 2);
-    EXPECT_EQ(inventory["glove"].GetInt(), 3);
+    EXPECT_EQ(inventory["boxing_glove"].GetInt(), 3);
     EXPECT_EQ(inventory["anvil"].GetInt(), 3);
     EXPECT_EQ(inventory["dice"].GetInt(), 3);
     EXPECT_EQ(doc["coins"].GetInt(), 200);
