@@ -12,8 +12,8 @@
 #include "game/play/ItemTypeName.h"
 #include "game/play/Replay.h"
 #include "game/play/ReplayPlayback.h"
-#include "game/services/GameServices.h"
 #include "game/services/GameManager.h"
+#include "game/services/GameServices.h"
 
 namespace {
 
