@@ -11,6 +11,7 @@
 
 #include "engine/platform/Log.h"
 #include "game/services/GameClock.h"
+#include "game/services/GameEvents.h"
 #include "game/services/GameServices.h"
 
 namespace {
@@ -167,9 +168,11 @@ void GameManager::load() {
     AssertInvariants("load");
 }
 
-bool GameManager::flush() {
-    AssertInvariants("a save");
-    return store_->flush();
+bool GameManager::flush(const char* what) {
+    AssertInvariants(what);
+    const bool ok = store_->flush();
+    if (events_ && events_->active()) events_->emit("profile write", {{"what", std::string(what)}, {"ok", ok}});
+    return ok;
 }
 
 void GameManager::writeAll() {
@@ -185,7 +188,7 @@ void GameManager::writeAll() {
 
 bool GameManager::save() {
     writeAll();
-    return flush();
+    return flush("save");
 }
 
 void GameManager::writeTopLevel() { store_->setInt(kTopLevel, topLevel); }
@@ -215,34 +218,34 @@ void GameManager::writeSoundSettings() {
 
 bool GameManager::saveTopLevel() {
     writeTopLevel();
-    return flush();
+    return flush("saveTopLevel");
 }
 
 // Lives and coins are flushed at once too: a crash must not give back a
 // life the player lost, nor coins spent.
 bool GameManager::saveLifeData() {
     writeLifeData();
-    return flush();
+    return flush("saveLifeData");
 }
 
 bool GameManager::saveLevelData() {
     writeLevelData();
-    return flush();
+    return flush("saveLevelData");
 }
 
 bool GameManager::saveBoosterData() {
     writeBoosterData();
-    return flush();
+    return flush("saveBoosterData");
 }
 
 bool GameManager::saveCoin() {
     writeCoin();
-    return flush();
+    return flush("saveCoin");
 }
 
 bool GameManager::saveSoundSettings() {
     writeSoundSettings();
-    return flush();
+    return flush("saveSoundSettings");
 }
 
 // ---- fields ----
@@ -289,7 +292,7 @@ bool GameManager::buyItem(AddItemType kind, int price) {
     // One flush for both: never coins spent without the items, nor the reverse.
     writeCoin();
     writeBoosterData();
-    return flush();
+    return flush("buyItem");
 }
 
 void GameManager::set_PreLevelSelection(int bits) {
@@ -357,7 +360,7 @@ void GameManager::levelCleared(int level, int stars) {
     store_->setInt(kBoosterUseable, static_cast<int>(boosterUnlockMask));
     writeTopLevel();
     writeLevelData();
-    flush();
+    flush("levelCleared");
 }
 
 void GameManager::continueToNextLevel() {
@@ -396,13 +399,13 @@ void GameManager::loadDailyData() {
 void GameManager::clearSequenceDay() {
     streakDay = 0;
     writeSequenceDay();
-    flush();
+    flush("clearSequenceDay");
 }
 
 void GameManager::increaseSequenceDay() {
     streakDay = streakDay >= kMaxStreakDay ? 0 : streakDay + 1;
     writeSequenceDay();
-    flush();
+    flush("increaseSequenceDay");
 }
 
 int64_t GameManager::getTodayTimeStamp() const {
@@ -423,7 +426,7 @@ int64_t GameManager::getLastDailyRewardTime() const {
 
 void GameManager::setLastDailyRewardTime(int64_t t) {
     store_->setInt64(kLastDailyRewardTime, t);
-    flush();
+    flush("setLastDailyRewardTime");
 }
 
 void GameManager::collectDailyBonus(int coinReward, int rockets, int bombs) {
@@ -435,7 +438,7 @@ void GameManager::collectDailyBonus(int coinReward, int rockets, int bombs) {
     writeCoin();
     writeBoosterData();
     writeSequenceDay();
-    flush();
+    flush("collectDailyBonus");
 }
 
 // ---- rate prompt ----
@@ -444,7 +447,7 @@ int GameManager::getLastRateLevelId() const { return store_->getInt(kLastRateLev
 
 void GameManager::setRateLevelId(int level) {
     store_->setInt(kLastRateLevelId, level);
-    flush();
+    flush("setRateLevelId");
 }
 
 std::optional<int64_t> GameManager::getRateTime() const {
@@ -463,7 +466,7 @@ void GameManager::setRateTime(std::optional<int64_t> t) {
         const uint32_t stored = static_cast<uint32_t>(std::clamp<int64_t>(*t, 0, std::numeric_limits<uint32_t>::max()));
         store_->setData(kTimeRate, &stored, sizeof stored);
     }
-    flush();
+    flush("setRateTime");
 }
 
 int64_t GameManager::getLastRateAbsDays() const {
@@ -480,7 +483,7 @@ void GameManager::clickRateOk() { setRateClickOk(true); }
 
 void GameManager::setRateClickOk(bool ok) {
     store_->setBool(kRateOk, ok);
-    flush();
+    flush("setRateClickOk");
 }
 
 std::vector<std::string> GameManager::CheckInvariants() const {

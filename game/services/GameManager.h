@@ -24,6 +24,7 @@
 #include "game/services/AddItemType.h"
 
 class GameClock;
+class GameEvents;
 
 class GameManager {
 public:
@@ -71,6 +72,8 @@ public:
     // The store it reads and writes (the next open or load uses it).
     void set_Store(engine::SettingsStore& store) { store_ = &store; }
     engine::SettingsStore& get_Store() { return *store_; }
+    // Where its writes are told (the trace); none: nowhere.
+    void set_Events(GameEvents* events) { events_ = events; }
 
     // ---- load and save ----
     // Reads every key (missing ones give their defaults, out-of-range ones
@@ -203,11 +206,13 @@ private:
     void writeSequenceDay();
     void writeSoundSettings();
     void writeAll();
-    bool flush();
+    // Every flush is one "profile write" event (what: the operation).
+    bool flush(const char* what);
     void resetFields();
 
     engine::SettingsStore* store_;
     const GameClock* clock_;
+    GameEvents* events_ = nullptr;
 
     bool livesEnabled = true;
     int coins = kInitialCoins;

@@ -4,7 +4,9 @@ namespace {
 thread_local GameServices* installed = nullptr;
 }
 
-GameServices::GameServices() : clock_(std::make_unique<SetClock>()), profile_(ownSettings_, *clock_) {}
+GameServices::GameServices() : clock_(std::make_unique<SetClock>()), profile_(ownSettings_, *clock_) {
+    profile_.set_Events(&events_);
+}
 GameServices::~GameServices() = default;
 
 void GameServices::setClock(std::unique_ptr<GameClock> clock) {
