@@ -97,6 +97,7 @@ struct ItemKind {
     std::vector<KindCode> codes = {};           // board notation (docs/levels.md)
     std::vector<TiledEditorId> editorIds = {};  // every id the editor-id table gives this kind
     std::vector<KindGoal> goals = {};           // goal names that count this kind
+    std::string_view countKey = {};             // its item-group condition key ("countofballoon"), if any
     std::string goalIcon = {};                  // the goal panel's picture; "" when none
     std::vector<std::string> pictures = {};     // the picture of every state
     std::vector<int> sounds = {};               // SoundManager::SoundEffect it plays

@@ -1,6 +1,7 @@
 #pragma once
 // "countofduck" and its siblings: the number of items of one kind on the
-// board, compared by the condition's operator.
+// board, compared by the condition's operator. Each kind names its key
+// (ItemKind::countKey).
 #include <optional>
 #include <string_view>
 

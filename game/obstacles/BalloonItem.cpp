@@ -22,6 +22,7 @@ PLIMBO_KIND(Balloon) {
                                .codes = {{"BA", 63}},
                                .editorIds = {63},
                                .goals = {{"balloongoal"}},
+                               .countKey = "countofballoon",
                                .goalIcon = kPicture,
                                .pictures = {kPicture},
                                .sounds = {SoundManager::BalloonExplode},

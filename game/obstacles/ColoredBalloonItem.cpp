@@ -44,6 +44,7 @@ PLIMBO_KIND(ColoredBalloon) {
         .codes = {{"bY", 104}, {"bR", 105}, {"bB", 106}, {"bG", 107}, {"bP", 108}, {"bO", 109}},
         .editorIds = {104, 105, 106, 107, 108, 109},
         .goals = {{"coloredballoongoal"}, {"colorballoongoal"}},
+        .countKey = "countofcoloredballoon",
         .goalIcon = "image/play/coloredballoongoal.png",
         .pictures = ColoredBalloonPictures(),
         .sounds = {SoundManager::ClrBalloonX},

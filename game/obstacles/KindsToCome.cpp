@@ -18,6 +18,7 @@ PLIMBO_KIND(Duck) {
                                .name = "Duck",
                                .editorIds = {41, 42, 43, 44, 45},
                                .goals = {{"duckgoal", 5}},
+                               .countKey = "countofduck",
                                .goalIcon = "image/play/duck1.png",
                                .drawOrder = kOnTopDrawOrder,
                                .row = &ObstacleCatalogue::Duck};
@@ -29,6 +30,7 @@ PLIMBO_KIND(GiantDuck) {
                                .name = "GiantDuck",
                                .editorIds = {121},
                                .goals = {{"giantduckgoal", 1}},
+                               .countKey = "countofgiantduck",
                                .goalIcon = "image/play/giantduck.png",
                                .drawOrder = kOnTopDrawOrder,
                                .row = &ObstacleCatalogue::GiantDuck};
@@ -55,6 +57,7 @@ PLIMBO_KIND(Jelly) {
                                .name = "Jelly",
                                .editorIds = {123},
                                .goals = {{"jellygoal"}},
+                               .countKey = "countofjelly",
                                .goalIcon = "image/play/jelly.png",
                                .sounds = {SoundManager::JellyX, SoundManager::JellySpread},
                                .row = &ObstacleCatalogue::Jelly};

@@ -37,6 +37,7 @@ PLIMBO_KIND(Watermelon) {
                                .codes = {{"WM", 91}},
                                .editorIds = {91},
                                .goals = {{"watermelongoal"}, {"pumpkingoal"}},
+                               .countKey = "countofwatermelon",
                                .goalIcon = SlicePicture(0),
                                .pictures = SlicePictures(),
                                .sounds = {SoundManager::WatermelonX},

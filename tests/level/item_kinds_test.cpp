@@ -14,6 +14,7 @@
 
 #include "game/board/Item.h"
 #include "game/board/TiledEditorId.h"
+#include "game/level/CountOfCondition.h"
 #include "game/level/GoalName.h"
 #include "game/board/ItemFactory.h"
 #include "game/level/ItemKinds.h"
@@ -79,7 +80,8 @@ TEST(ItemKinds, EditorIdsAndCodesMatchTheEditorIdTable) {
 }
 
 // A goal name counted by two kinds, or a goal without an icon, shows the
-// wrong count or a placeholder on the goal panel.
+// wrong count or a placeholder on the goal panel; a condition key of two
+// kinds would count the wrong items.
 TEST(ItemKinds, GoalNamesAreUniqueAndEveryGoalHasAShippedIcon) {
     std::set<std::string_view> goals;
     for (const ItemKind* kind : ItemKinds::All()) {
@@ -92,6 +94,12 @@ TEST(ItemKinds, GoalNamesAreUniqueAndEveryGoalHasAShippedIcon) {
         if (kind->goals.empty()) continue;
         EXPECT_FALSE(kind->goalIcon.empty());
         EXPECT_TRUE(InRes(kind->goalIcon)) << kind->goalIcon;
+    }
+    std::set<std::string_view> countKeys;
+    for (const ItemKind* kind : ItemKinds::All()) {
+        if (kind->countKey.empty()) continue;
+        EXPECT_TRUE(countKeys.insert(kind->countKey).second) << kind->countKey;
+        EXPECT_EQ(CountOfCondition::KindForKey(kind->countKey), kind->type) << kind->countKey;
     }
     EXPECT_EQ(GoalName::AsItemType("WaterMelonGoal"), ItemType::Watermelon);  // names compare lowered
     EXPECT_EQ(GoalName::AsItemType("nosuchgoal"), ItemType::None);
