@@ -43,15 +43,17 @@ bool startLevel(const LevelSource& level, uint32_t seed, Ptr<PlayHost>& host) {
     return true;
 }
 
-// What the clear and fail dialogs write, until they exist; then the whole
-// profile, as when the game leaves. Level files played from disk are not
-// the map's levels and change no progress.
-void recordOutcome(GameManager& profile, const LevelSource& level, const PlayHost& host) {
+// What the clear and fail dialogs write, until they exist, then the whole
+// profile. Level files played from disk are not the map's levels and
+// change no progress. Answers whether the level had ended.
+bool recordOutcome(GameManager& profile, const LevelSource& level, const PlayHost& host) {
+    const PlayHost::State state = host.get_State();
     if (level.file.empty()) {
-        if (host.get_State() == PlayHost::State::Won) profile.levelCleared(level.number, host.get_StarsShown());
-        if (host.get_State() == PlayHost::State::OutOfMoves) profile.levelFailed();
+        if (state == PlayHost::State::Won) profile.levelCleared(level.number, host.get_StarsShown());
+        if (state == PlayHost::State::OutOfMoves) profile.levelFailed();
     }
     if (!profile.save()) std::cerr << "plimbo: the profile was not saved\n";
+    return state != PlayHost::State::Playing;
 }
 
 int runHeadless(const PlayOptions& line, const LevelSource& level) {
@@ -113,11 +115,21 @@ int runWindow(const PlayOptions& line, const LevelSource& level) {
     // Frames count from the level's first frame, as in a headless run.
     std::unique_ptr<ReplayWriter> writer =
         startRecording(level, seed, Director::getInstance().getTotalFrames(), startClock, preLevelItems);
+    // The outcome is saved the moment the level ends, and everything when
+    // the window goes to the background or closes: a crash loses no progress.
+    bool ended = false;
+    window.onFrameStart = [&] {
+        if (!ended && host->get_State() != PlayHost::State::Playing) ended = recordOutcome(profile, level, *host);
+        return true;
+    };
+    window.onEnterBackground = [&profile] { profile.save(); };
     window.run(static_cast<uint64_t>(line.frames));
+    window.onFrameStart = nullptr;
+    window.onEnterBackground = nullptr;
 
     const int status = saveWindowScreenshot(line, window);
     stopRecording(writer.get());
-    recordOutcome(profile, level, *host);
+    if (!ended) recordOutcome(profile, level, *host);
     Director::getInstance().reset();
     return status;
 }
