@@ -61,6 +61,13 @@ TEST(PlayProgramTest, BadArgumentsAndLevelsAreRefused) {
         {"sim --level 1 --booster axe --tap 1,1", 2, "no booster named 'axe'"},
         {"sim --level 1 --booster", 2, "--booster needs a value"},
         {"sim --replay x.json --booster dice", 2, "takes no --level, --seed, --tap, --booster"},
+        {"sim --level 1 --pre rocket,sword", 2, "unknown pre-level item 'sword'"},
+        {"sim --level 1 --pre bomb,bomb", 2, "'bomb' is chosen twice"},
+        {"sim --level 1 --clock -5", 2, "--clock needs whole seconds"},
+        {"sim --level 1 --clock 12x", 2, "--clock needs whole seconds"},
+        {"sim --replay x.json --pre rocket", 2, "takes no"},
+        {"sim --level 1 --profile /nonexistent/profile.json", 1, "cannot read the profile"},
+        {"sim --level 1 --profile '" + broken + "'", 1, "not JSON"},
         {"sim --level 1 --tap 5,0", 1, "off the board"},
         {"sim --level 9998", 1, "cannot play level 9998"},
         {"sim --level '" + broken + "'", 1, "cannot play level file"},
@@ -117,6 +124,38 @@ TEST(PlayProgramTest, SimPressesBoostersInOrderWithTheTaps) {
     rapidjson::Document before;
     before.Parse(plain.out.c_str());
     EXPECT_EQ(doc["moves_left"].GetInt(), before["moves_left"].GetInt()) << "the hammer cost a move";
+}
+
+// A starting profile from a file (as "plimbo profile" prints it) and the
+// pre-level items chosen: the items are placed and leave that stock, an
+// item out of stock is refused, and the file itself is never written.
+TEST(PlayProgramTest, SimStartsFromAProfileWithPreLevelItems) {
+    const std::string file = ::testing::TempDir() + "/plimbo_play_profile_" + std::to_string(getpid()) + ".json";
+    const std::string text = R"({"coins": 55, "inventory": {"rocket": 1, "bomb": 0}})";
+    std::ofstream(file) << text;
+    const ProgramRun run = RunPlimbo("sim --level 1 --seed 5 --clock 1800000000 --pre rocket,disco --profile '" +
+                                     file + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    rapidjson::Document doc;
+    doc.Parse(run.out.c_str());
+    ASSERT_FALSE(doc.HasParseError()) << run.out;
+    EXPECT_EQ(doc["inventory"]["rocket"].GetInt(), 0);
+    EXPECT_EQ(doc["inventory"]["disco"].GetInt(), 2);
+    EXPECT_EQ(doc["coins"].GetInt(), 55);
+    int powerUps = 0;
+    for (const auto& row : doc["board"].GetArray()) {
+        for (const auto& cell : row.GetArray()) {
+            const std::string item = cell.IsObject() && cell["item"].IsString() ? cell["item"].GetString() : "";
+            powerUps += item.find("Rocket") != std::string::npos || item == "DiscoBall";
+        }
+    }
+    EXPECT_EQ(powerUps, 2);
+
+    const ProgramRun refused = RunPlimbo("sim --level 1 --pre bomb --profile '" + file + "'");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("none in stock: bomb"), std::string::npos) << refused.err;
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
 }
 
 // The bot prints the four numbers it promises.
