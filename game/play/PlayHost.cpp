@@ -318,10 +318,13 @@ bool PlayHost::Start(const LevelSource& source, uint32_t seed, std::string& erro
     InitStars(level->stars);
     ScoreManager::getInstance().scoreBarUpdater = [this](int score) { updateScorebar(score); };
     updateScorebar(get_Score());
-    // The level's boosters: nothing armed, the bar shows the stock.
+    // The level's boosters: nothing armed, the bar shows the stock of the
+    // boosters the player has unlocked.
     BoosterManager& boosters = BoosterManager::getInstance();
     boosters.SceneReloadedSetups();
     boosters.set_Panel(this);
+    for (BoosterButton& button : boosterButtons_)
+        button.root->setVisible(GameManager::getInstance().IsBoosterUnlocked(AddItemTypeOf(button.kind->type)));
     updateBottomPanel();
 
     schedule([this](float dt) { onFrame(dt); }, "onframe");

@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,13 @@
 #include "game/boosters/BoosterManager.h"
 #include "game/level/Level.h"
 #include "game/play/BoardRestCheck.h"
+#include "engine/core/Director.h"
+#include "engine/core/InputDispatcher.h"
 #include "game/play/PlaySession.h"
+#include "game/play/Replay.h"
+#include "game/play/ReplayWriter.h"
 #include "game/services/GameManager.h"
+#include "game/services/GameServices.h"
 #include "tests/play/ReplayTable.h"
 
 namespace {
@@ -285,6 +292,84 @@ TEST_F(BoosterTaps, CountOnTheBarFalls) {
     ASSERT_TRUE(session->TapCell(0, 0));
     ASSERT_TRUE(session->StepUntilQuiet());
     EXPECT_EQ(session->host().BoosterCountText(0), std::to_string(GameManager::kInitialStock - 1));
+}
+
+// A button the player has not unlocked is not on the bar and arms nothing.
+TEST(BoosterBar, LockedBoosterHasNoButton) {
+    GameManager::getInstance().openInMemory();
+    GameManager::getInstance().set_BoosterUnlockMask(0x0F & ~(1u << 2));  // all but the anvil
+    std::string error;
+    std::unique_ptr<PlaySession> session =
+        PlaySession::Start(LevelSource::File(WriteLevel("LockedAnvil", {"R Y B", "B G G"})), 1, error);
+    ASSERT_TRUE(session) << error;
+    EXPECT_FALSE(session->PressBooster(InventoryItemType::Anvil));
+    EXPECT_TRUE(session->PressBooster(InventoryItemType::Hammer));
+    session.reset();
+    GameManager::getInstance().openInMemory();
+}
+
+// The trace hears each use once, with the booster, its cell and the stock left.
+TEST_F(BoosterTaps, UseGoesToTheTrace) {
+    struct Sink : IGameEventSink {
+        void onGameEvent(const GameEvent& event) override {
+            if (event.type == "booster_use") uses.push_back(event);
+        }
+        std::vector<GameEvent> uses;
+    } sink;
+    GameEvents& events = GameServices::current().events();
+    events.addSink(&sink);
+    ASSERT_TRUE(session->PressBooster(InventoryItemType::BoxingGlove));
+    ASSERT_TRUE(session->TapCell(0, 2));
+    ASSERT_TRUE(session->StepUntilQuiet());
+    events.removeSink(&sink);
+    ASSERT_EQ(sink.uses.size(), 1u);
+    std::map<std::string, std::string> fields;
+    for (const GameEventField& field : sink.uses[0].fields)
+        fields[field.key] = std::visit(
+            [](const auto& v) {
+                std::ostringstream out;
+                out << v;
+                return out.str();
+            },
+            field.value);
+    EXPECT_EQ(fields["booster"], "glove");
+    EXPECT_EQ(fields["x"], "0");
+    EXPECT_EQ(fields["y"], "2");
+    EXPECT_EQ(fields["left"], std::to_string(GameManager::kInitialStock - 1));
+}
+
+// Booster presses are touches at the input seam, so a recorded game with
+// boosters plays back to the same end, stock included.
+TEST(BoosterReplay, RecordedBoostersReplayToTheSameEnd) {
+    const LevelSource level = LevelSource::File(WriteLevel("Replayed", {"R Y B G", "B P G Y", "P O R Y", "G R O B"}));
+    const std::string path = ::testing::TempDir() + "/plimbo_booster_replay.jsonl";
+    std::string error;
+    std::string direct;
+    {
+        GameManager::getInstance().openInMemory();
+        std::unique_ptr<PlaySession> session = PlaySession::Start(level, 7, error);
+        ASSERT_TRUE(session) << error;
+        std::unique_ptr<ReplayWriter> writer = ReplayWriter::Open(path, level, 7, session->frames(), error);
+        ASSERT_TRUE(writer) << error;
+        writer->Attach(engine::Director::getInstance().getInputDispatcher());
+        ASSERT_TRUE(session->PressBooster(InventoryItemType::Anvil));
+        ASSERT_TRUE(session->TapCell(1, 0));
+        ASSERT_TRUE(session->PressBooster(InventoryItemType::Dice));
+        ASSERT_TRUE(session->TapCell(2, 2));
+        session->TapCell(0, 0);
+        session->StepUntilQuiet();
+        ASSERT_TRUE(writer->Close(session->frames(), error)) << error;
+        session->Finish();
+        direct = session->Result().ToJson();
+    }
+    GameManager::getInstance().openInMemory();
+    const std::optional<Replay> replay = Replay::Load(path, error);
+    ASSERT_TRUE(replay) << error;
+    const std::optional<SessionResult> replayed = PlaySession::PlayReplay(*replay, error);
+    ASSERT_TRUE(replayed) << error;
+    EXPECT_EQ(replayed->ToJson(), direct);
+    EXPECT_EQ(Count(*replayed, InventoryItemType::Anvil), GameManager::kInitialStock - 1);
+    EXPECT_EQ(Count(*replayed, InventoryItemType::Dice), GameManager::kInitialStock - 1);
 }
 
 // Stock is spent one at a time and never below zero.
