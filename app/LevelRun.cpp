@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "game/play/Replay.h"
 #include "game/play/ReplayPlayback.h"
 #include "game/play/ReplayWriter.h"
+#include "game/play/TraceWriter.h"
 #include "game/services/GameClock.h"
 #include "game/services/GameManager.h"
 #include "game/services/GameServices.h"
@@ -161,15 +163,29 @@ int runReplayWindow(const PlayOptions& line) {
     return status;
 }
 
+// --trace FILE: the game's events from the level's build to its tear-down.
+int withTrace(const PlayOptions& options, const std::function<int()>& run) {
+    if (options.trace.empty()) return run();
+    std::string error;
+    std::unique_ptr<TraceWriter> trace = TraceWriter::Open(options.trace, error);
+    if (!trace) return fail(error);
+    const int status = run();
+    if (!trace->Close(error)) return fail(error);
+    return status;
+}
+
 }  // namespace
 
-int runReplay(const PlayOptions& options) { return runReplayWindow(options); }
+int runReplay(const PlayOptions& options) {
+    return withTrace(options, [&] { return runReplayWindow(options); });
+}
 
 int runLevel(const PlayOptions& options, const LevelSource& level) {
     // A level that cannot be played is refused before a window opens.
     if (const LevelReadResult read = level.Read(); !read.IsBuildable())
         return fail(level.CannotPlay(read.ProblemsText()));
-    return options.headless ? runHeadless(options, level) : runWindow(options, level);
+    return withTrace(options,
+                     [&] { return options.headless ? runHeadless(options, level) : runWindow(options, level); });
 }
 
 }  // namespace app

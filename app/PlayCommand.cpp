@@ -29,6 +29,14 @@ void PlayCommand::Configure(CLI::App& app) {
         "play a recorded game in the window (the mouse and keys do nothing)")
         ->type_name("FILE");
     addParsedOption(
+        app, "--trace", options_.trace,
+        [](const std::string& v, std::string& e) -> std::optional<std::string> {
+            if (v.empty()) e = "--trace needs a file name";
+            return v.empty() ? std::nullopt : std::optional(v);
+        },
+        "write every game event to FILE, one JSON line each (docs/trace.md)")
+        ->type_name("FILE");
+    addParsedOption(
         app, "--frames", options_.frames,
         [](const std::string& v, std::string& e) { return parseCountArgument("--frames", v, 1, kMaxFrames, e); },
         "run N frames, then exit")

@@ -22,6 +22,7 @@ struct PlayOptions {
     std::optional<uint32_t> seed;      // with --level; else from the clock
     std::string replay;                // a recorded game to play in the window
     std::optional<int> language;       // 0 English, 1 Chinese; none: as stored
+    std::string trace;                 // where the game's events go, one JSON line each
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "game/boosters/BoosterKind.h"
 #include "game/play/PlaySession.h"
 #include "game/play/Replay.h"
+#include "game/play/TraceWriter.h"
 #include "game/services/GameServices.h"
 #include "game/services/ProfileFields.h"
 
@@ -84,6 +85,14 @@ void SimCommand::Configure(CLI::App& app) {
         [](const std::string& v, std::string& e) { return ParsePreLevelItems(v, e); },
         "pre-level power-ups chosen before the level, placed on the board and taken from the stock")
         ->type_name("rocket,bomb,disco");
+    addParsedOption(
+        app, "--trace", options_.trace,
+        [](const std::string& v, std::string& e) -> std::optional<std::string> {
+            if (v.empty()) e = "--trace needs a file name";
+            return v.empty() ? std::nullopt : std::optional(v);
+        },
+        "write every game event to FILE, one JSON line each (docs/trace.md)")
+        ->type_name("FILE");
 }
 
 std::string SimCommand::Check() const {
@@ -114,13 +123,21 @@ int SimCommand::Run() {
             return 1;
         }
     }
+    std::unique_ptr<TraceWriter> trace;
+    if (!options_.trace.empty() && !(trace = TraceWriter::Open(options_.trace, error))) {
+        std::cerr << "plimbo sim: " << error << "\n";
+        return 1;
+    }
     std::optional<SessionResult> result;
     if (!options_.replay.empty()) {
-        if (const std::optional<Replay> replay = Replay::Load(options_.replay, error))
+        if (const std::optional<Replay> replay = Replay::Load(options_.replay, error)) {
+            for (const std::string& warning : replay->warnings) std::cerr << "plimbo sim: warning: " << warning << "\n";
             result = PlaySession::PlayReplay(*replay, error);
+        }
     } else {
         result = PlaySession::SimulateInputs(*options_.level, options_.seed.value_or(1), options_.inputs, error);
     }
+    if (trace && !trace->Close(error)) result.reset();
     if (!result) {
         std::cerr << "plimbo sim: " << error << "\n";
         return 1;

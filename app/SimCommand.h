@@ -3,8 +3,8 @@
 // [--clock SECONDS] [--pre rocket,bomb,disco]" and "plimbo sim --replay
 // FILE [--profile FILE]": plays a game headless with a starting profile (a
 // fresh one by default; the file is never written) and prints its end as
-// one JSON object. Exit 0; 2 for a bad argument, 1 for a level or replay
-// that cannot be played.
+// one JSON object; --trace FILE writes every game event on the way. Exit
+// 0; 2 for a bad argument, 1 for a level or replay that cannot be played.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +26,7 @@ struct SimOptions {
     std::string profile;               // a starting profile (settings file or JSON); fresh when empty
     std::optional<int64_t> clock;      // the wall clock in seconds since the epoch (0 when not given)
     std::optional<int> preLevelItems;  // pre-level selection bits
+    std::string trace;                 // where the game's events go, one JSON line each
 };
 
 class SimCommand : public Command {

@@ -14,6 +14,7 @@
 #include "game/board/Item.h"
 #include "game/board/MatchFinder.h"
 #include "game/board/SolidColorItem.h"
+#include "game/services/GameServices.h"
 #include "game/services/SoundManager.h"
 #include "game/turn/ScoreManager.h"
 
@@ -122,19 +123,24 @@ void Grid::UserPerfomedTouchOnCell(Cell* cell) {
     if (!cell || !cell->get_HasItem()) return;
     engine::Ptr<Item> item(cell->get_CurrentItem());  // alive through its own removal
     if (item->lastTryExplodeFrame == Ext_getCurrentFrame() || !item->CanBeTapped()) {
+        TapEvent(*cell, "cannot_be_tapped");
         item->PlayWrongMove();
         return;
     }
     // The group goes back to the pool when the tap is over.
     MatchGroupPtr group = GetMatch(cell);
     if (!group) {
+        TapEvent(*cell, "no_group");
         item->PlayWrongMove();
     } else if (item->IsSpecialItem()) {
+        TapEvent(*cell, nullptr);
         ResolvePowerUpTap(cell, *group);
     } else if (group->CanExplode) {
+        TapEvent(*cell, nullptr);
         ResolveCubeGroupTap(cell, *group);
     } else {
         // A lone or falling cube, or an obstacle without a group.
+        TapEvent(*cell, "no_group");
         item->PlayWrongMove();
     }
     AssertInvariants("UserPerfomedTouchOnCell");
@@ -144,7 +150,7 @@ void Grid::ResolvePowerUpTap(Cell* cell, MatchGroup& group) {
     engine::Ptr<Item> item(cell->get_CurrentItem());
     if (level) level->IncreaseMoveCount();
     if (item->CanRaiseScore()) ScoreManager::RaiseScore(group.score, cell->GetFrozenPosition(), MatchType::None);
-    if (!group.isCombo || !FuseCombo(*this, cell)) ExplodeCell(cell, nullptr);
+    if (!group.isCombo || !FuseCombo(*this, cell)) ExplodeCell(cell, nullptr, ExplodeCause::Tap);
     FinishTap();
 }
 
@@ -153,7 +159,7 @@ void Grid::ResolveCubeGroupTap(Cell* cell, MatchGroup& group) {
     if (level) level->IncreaseMoveCount();
     // The tapped cell comes first, so a new power-up exists before the
     // other cubes start flying into it.
-    for (size_t i = 0; i < group.cells.size(); ++i) ExplodeCell(group.cells[i], &group);
+    for (size_t i = 0; i < group.cells.size(); ++i) ExplodeCell(group.cells[i], &group, ExplodeCause::Match);
     ScoreManager::RaiseScore(group.score, cell->GetFrozenPosition(), group.MatchType);
     FinishTap();
     if (tappedCube) SoundManager::playEffectSound(SoundManager::BlockExplode);
@@ -165,7 +171,15 @@ void Grid::FinishTap() {
     level->TouchOccured();
 }
 
-bool Grid::ExplodeCell(Cell* cell, MatchGroup* group) {
+void Grid::TapEvent(const Cell& cell, const char* refusal) {
+    GameEvents& events = GameServices::current().events();
+    if (!events.active()) return;
+    std::vector<GameEventField> fields = {{"x", cell.X}, {"y", cell.Y}, {"accepted", refusal == nullptr}};
+    if (refusal) fields.push_back({"reason", std::string(refusal)});
+    events.emit("tap", std::move(fields));
+}
+
+bool Grid::ExplodeCell(Cell* cell, MatchGroup* group, ExplodeCause cause) {
     if (!cell) return false;
     if (!cell->get_HasItem()) {
         cell->ShakeBubble();
@@ -192,6 +206,11 @@ bool Grid::ExplodeCell(Cell* cell, MatchGroup* group) {
 
     if (item->GetShadowCaster()) CanCastShadowComponent::HideShadow();
     if (level) level->IncreaseExplosionCount();
+    if (GameEvents& events = GameServices::current().events(); events.active())
+        events.emit("explode", {{"x", cell->X},
+                                {"y", cell->Y},
+                                {"kind", events.kindName(static_cast<int>(kind))},
+                                {"cause", std::string(ExplodeCauseName(cause))}});
 
     if (cell->hasBubble && (IsSolidColorItemType(kind) || item->IsSpecialItem())) {
         cell->RemoveBubble();
@@ -257,6 +276,10 @@ void Grid::CreateGroupSpecialItem(Cell* cell, const MatchGroup& group) {
     builder->setCellItemSpritePosition(cell, special.get());
     CanCastShadowComponent::CastShadowIfPossible(cell);
     if (power) power->PlaySpecialItemCreationAnimation();
+    if (GameEvents& events = GameServices::current().events(); events.active())
+        events.emit(
+            "power_up_made",
+            {{"x", cell->X}, {"y", cell->Y}, {"kind", events.kindName(static_cast<int>(special->GetItemType()))}});
     SoundManager::playEffectSound(SoundManager::SpecialItemCreate);
 }
 
@@ -270,7 +293,7 @@ void Grid::ExplodeReactingNeighbours(Cell* cell, MatchGroup& group, MatchType co
         if (std::find(group.cells.begin(), group.cells.end(), neighbour) != group.cells.end()) continue;
         // The group raises one score for everything it destroyed.
         item->raisesScore = false;
-        ExplodeCell(neighbour, nullptr);
+        ExplodeCell(neighbour, nullptr, ExplodeCause::Neighbour);
         const bool leftCell = item->get_CurrentCell() != neighbour || item->get_Removed();
         if (leftCell || (item->CanGenerateScoreOnEachTryExplode() && item->CanGenerateScoreThisTurn())) {
             group.score += item->GetScore();

@@ -9,6 +9,7 @@
 
 #include "game/board/Cell.h"
 #include "game/board/Direction.h"
+#include "game/board/ExplodeCause.h"
 #include "game/board/MatchGroup.h"
 
 class BoardLevel;
@@ -55,7 +56,7 @@ public:
     // cell of a cube-group blast (the group collects the score); without, a
     // single hit (power-ups, boosters, blasters, neighbours, walls) that
     // raises its own score.
-    bool ExplodeCell(Cell* cell, MatchGroup* group);
+    bool ExplodeCell(Cell* cell, MatchGroup* group, ExplodeCause cause = ExplodeCause::Other);
 
     // The broken board invariants, each named; empty when all hold. Tests
     // call it; checked builds also run it after every cell explosion.
@@ -78,6 +79,8 @@ private:
     void ExplodeReactingNeighbours(Cell* cell, MatchGroup& group, MatchType colour);
     // The end of every tap that did something.
     void FinishTap();
+    // The trace's "tap" event: accepted when `refusal` is null.
+    void TapEvent(const Cell& cell, const char* refusal);
 
     Columns cells;
     std::vector<Cell*> existingCells;

@@ -14,6 +14,7 @@
 #include "game/board/FallListener.h"
 #include "game/board/Grid.h"
 #include "game/board/IGoalPanel.h"
+#include "game/services/GameServices.h"
 #include "game/services/SoundManager.h"
 #include "game/turn/FallAnimation.h"
 #include "game/turn/FallManager.h"
@@ -135,7 +136,7 @@ bool Item::ExplodeByBlasterItem() {
     Cell* cell = get_CurrentCell();
     if (!level || !cell || !cell->grid) return false;
     lastTryExplodeFrame = 0;  // a blaster may hit an item already hit in this frame
-    return cell->grid->ExplodeCell(cell, nullptr);
+    return cell->grid->ExplodeCell(cell, nullptr, ExplodeCause::Blaster);
 }
 
 void Item::RemoveAllLayers() {}
@@ -170,6 +171,17 @@ int Item::GetCollectItem() {
     FallManager::getInstance().IncreaseStatAnimation();  // lowered on arrival
     return CollectAtOnce;
 }
+
+namespace {
+
+// The trace's flights of a collected item to its goal icon.
+void FlightEvent(const char* type, ItemType kind, int goal) {
+    GameEvents& events = GameServices::current().events();
+    if (!events.active()) return;
+    events.emit(type, {{"kind", events.kindName(static_cast<int>(kind))}, {"goal", goal}});
+}
+
+}  // namespace
 
 void Item::StartCollect() {
     engine::Ptr<Item> keep(this);
@@ -225,8 +237,10 @@ void Item::StartCollect() {
                 engine::EaseAction::create(engine::Ease::QuartIn, engine::ScaleTo::create(t, endScale)));
         }
         engine::Sprite* flying = copy.get();
+        FlightEvent("flight_start", kind, icon);
         auto sequence =
             engine::Sequence::create(flight, engine::CallFunc::create([keep, flying, icon, kind, flightLevel] {
+                                         FlightEvent("flight_land", kind, icon);
                                          flying->removeFromParent();
                                          if (IGoalPanel* arrivalPanel = PanelOf(flightLevel))
                                              arrivalPanel->playGoalFx(icon);

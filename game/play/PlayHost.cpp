@@ -28,6 +28,7 @@
 #include "game/play/ItemTypeName.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/services/GameManager.h"
+#include "game/services/GameServices.h"
 #include "game/services/SoundManager.h"
 #include "game/turn/FallManager.h"
 #include "game/turn/ScoreManager.h"
@@ -398,9 +399,16 @@ bool PlayHost::onTouchBegan(const engine::Touch& touch) {
 
 void PlayHost::onTouchEnded(const engine::Touch& touch) {
     showBoosterPressed(-1);
-    if (!logicWorking_ || !touchInputWorking_) return;
+    if (!logicWorking_ || !touchInputWorking_) {
+        refusedTapEvent(touch.location, "not_playing");
+        return;
+    }
     if (const int button = BoosterButtonAt(touch.location); button >= 0) {
         onBoosterClicked(*boosterButtons_[static_cast<size_t>(button)].kind);
+        return;
+    }
+    if (TapListener::IsTapRefused()) {
+        refusedTapEvent(touch.location, "busy");
         return;
     }
     Cell* cell = TapListener::GetTouchedCell(touch);
@@ -650,6 +658,28 @@ void PlayHost::updateGoalCount(int i, int count) {
     // Without a picture the mark takes the icon's place above the name.
     slot.done->setPosition(slot.hasPicture ? slot.count->getPosition() : slot.icon->getPosition());
     slot.done->setVisible(done);
+    if (GameEvents& events = GameServices::current().events(); events.active())
+        events.emit("goal",
+                    {{"goal", i},
+                     {"kind", static_cast<size_t>(i) < goalNames_.size() ? goalNames_[static_cast<size_t>(i)]
+                                                                         : std::string(ItemTypeName(slot.type))},
+                     {"remaining", std::max(count, 0)}});
+}
+
+void PlayHost::refusedTapEvent(engine::Vec2 design, const char* reason) const {
+    GameEvents& events = GameServices::current().events();
+    if (!events.active()) return;
+    // A touch off the board is no tap at all.
+    if (const std::optional<std::pair<int, int>> cell = CellAt(design))
+        events.emit("tap",
+                    {{"x", cell->first}, {"y", cell->second}, {"accepted", false}, {"reason", std::string(reason)}});
+}
+
+void PlayHost::levelEndEvent(const char* result) const {
+    GameEvents& events = GameServices::current().events();
+    if (!events.active()) return;
+    events.emit("level_end",
+                {{"result", std::string(result)}, {"score", get_Score()}, {"moves_left", get_MovesLeft()}});
 }
 
 // ---- end of the level ----
@@ -659,6 +689,7 @@ void PlayHost::levelComplete() {
     levelCompleted_ = true;
     touchInputWorking_ = false;
     state_ = State::Won;
+    levelEndEvent("won");
     scheduleOnce(
         [this](float) {
             showStatus("Level clear!");
@@ -690,6 +721,7 @@ void PlayHost::levelOutOfMoves() {
     logicWorking_ = false;
     touchInputWorking_ = false;
     state_ = State::OutOfMoves;
+    levelEndEvent("out_of_moves");
     showStatus("Out of moves");
     // Where the level-fail dialog will open.
     SoundManager::playEffectSound(SoundManager::LevelFail);

@@ -164,6 +164,9 @@ private:
     void onScoreBarChange(float percent);
     void onFrame(float dt);
     void showStatus(const std::string& text);
+    // Trace events (nothing is built while no trace listens).
+    void refusedTapEvent(engine::Vec2 design, const char* reason) const;
+    void levelEndEvent(const char* result) const;
     void tearDown();
     // Debug builds stop here, naming the broken invariant.
     void checkBoardAtRest() const;

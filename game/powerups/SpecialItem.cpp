@@ -7,6 +7,7 @@
 #include "game/board/Grid.h"
 #include "game/board/TapListener.h"
 #include "game/powerups/ParticleLibrary.h"
+#include "game/services/GameServices.h"
 #include "game/turn/FallManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
 
@@ -75,6 +76,12 @@ bool SpecialItem::TryExplode() {
         rejectedCell = rejected;
         FallManager::getInstance().IncreaseMechanicAnimation();
         fired = true;
+        if (GameEvents& events = GameServices::current().events(); events.active()) {
+            const Cell* at = get_CurrentCell();
+            events.emit("power_up_fired", {{"x", at ? at->X : -1},
+                                           {"y", at ? at->Y : -1},
+                                           {"kind", events.kindName(static_cast<int>(GetItemType()))}});
+        }
         ExplodeCells();
         onExplodeFinished = [this] {
             finished = true;
@@ -133,7 +140,7 @@ bool SpecialItem::ExplodeBySpecialItem(Cell* cell) {
     target->raisesScore = false;  // the effect scores it, not the grid
     const Direction direction = lastCell ? cell->GetDirectionTo(lastCell) : Direction::None;
     target->InformToBeExplodedBySpecialItem(this, direction);
-    if (cell->grid->ExplodeCell(cell, nullptr)) return true;
+    if (cell->grid->ExplodeCell(cell, nullptr, ExplodeCause::PowerUp)) return true;
     target->raisesScore = true;
     return false;
 }

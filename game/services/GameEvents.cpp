@@ -17,3 +17,5 @@ void GameEvents::emit(std::string type, std::vector<GameEventField> fields) {
     const auto sinks = sinks_;
     for (IGameEventSink* sink : sinks) sink->onGameEvent(event);
 }
+
+std::string GameEvents::kindName(int kind) const { return kindNamer_ ? kindNamer_(kind) : std::to_string(kind); }

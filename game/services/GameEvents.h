@@ -5,6 +5,7 @@
 // timing tests) read it. An event with no sink costs one branch: emitters
 // ask active() before they build one.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -35,6 +36,14 @@ public:
     // Stamps the current frame and hands the event to every sink.
     void emit(std::string type, std::vector<GameEventField> fields = {});
 
+    // Item kinds reach this layer as numbers; the layer that knows their
+    // names installs a namer (the trace does). Without one the number is
+    // the name.
+    using KindNamer = std::function<std::string(int kind)>;
+    void setKindNamer(KindNamer namer) { kindNamer_ = std::move(namer); }
+    std::string kindName(int kind) const;
+
 private:
     std::vector<IGameEventSink*> sinks_;
+    KindNamer kindNamer_;
 };

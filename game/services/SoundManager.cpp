@@ -78,6 +78,8 @@ void SoundManager::preloadSounds() {
 void SoundManager::playBgMusic(int kind) {
     const std::string file = getMusicFileName(kind);
     if (file.empty()) return;
+    if (GameEvents& events = GameServices::current().events(); events.active())
+        events.emit("music", {{"id", kind}, {"name", getMusicName(kind)}});
     if (!(Audio().isMusicPlaying() && Audio().musicFile() == file)) Audio().playMusic(file, true);
     if (!get_MusicOn()) Audio().pauseMusic();
 }
@@ -93,6 +95,8 @@ void SoundManager::setBgMusicVolume(float volume) { Audio().setMusicVolume(volum
 // The one path every effect takes to be heard.
 void SoundManager::playEffectSound(int effect) {
     if (effect < 0 || effect >= kEffectCount || !get_EffectsOn()) return;
+    if (GameEvents& events = GameServices::current().events(); events.active())
+        events.emit("sound", {{"id", effect}, {"name", getEffectName(effect)}});
     const std::string file = getEffectFileName(effect);
     if (const EffectPlayer& player = CurrentState().player) {
         player(file);

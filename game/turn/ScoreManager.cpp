@@ -6,6 +6,7 @@
 #include "engine/ui/BitmapText.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
+#include "game/services/GameServices.h"
 #include "game/turn/EndLevelBonus.h"
 
 namespace {
@@ -52,6 +53,8 @@ void ScoreManager::RaiseScore(int amount, engine::Vec2 position, MatchType colou
     if (amount == 0) return;
     ScoreManager& manager = getInstance();
     manager.set_CurrentScore(manager.currentScore + amount);
+    if (GameEvents& events = GameServices::current().events(); events.active())
+        events.emit("score", {{"amount", amount}, {"total", manager.currentScore}, {"style", FontForColour(colour)}});
     manager.ShowGain(amount, position, colour);
 }
 

@@ -11,6 +11,7 @@
 #include "game/board/ListExt.h"
 #include "game/board/Mathf.h"
 #include "game/level/LevelBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace {
 std::unique_ptr<ShuffleManager>& Instance() {
@@ -76,6 +77,8 @@ bool ShuffleManager::Shuffle(Grid* grid) {
     for (size_t j = 0; j < moves; ++j) items[j].item->DoShuffleAnimation(positions[j]);
 
     ++shuffleCount;
+    if (GameEvents& events = GameServices::current().events(); events.active())
+        events.emit("shuffle", {{"items", static_cast<int64_t>(moves)}, {"count", shuffleCount}});
     ScheduleHintRestore();
     return true;
 }

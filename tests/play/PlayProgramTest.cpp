@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "game/play/PlaySession.h"
 #include "tests/play/PlayTestLevel.h"
 
 namespace {
@@ -102,6 +103,14 @@ TEST(PlayProgramTest, SimPrintsOneJsonObjectRepeatably) {
     EXPECT_EQ(doc["board"].Size(), 5u);
     EXPECT_STREQ(doc["goals"][0]["kind"].GetString(), "redcubegoal");
     EXPECT_EQ(RunPlimbo(args).out, a.out);
+
+    // Every --tap is played, in order: the program ends as the library call does.
+    playtest::UseBuiltResources();
+    std::string error;
+    const std::optional<SessionResult> direct =
+        PlaySession::Simulate(LevelSource::Shipped(1), 5, {{0, 0}, {2, 2}, {4, 4}}, error);
+    ASSERT_TRUE(direct) << error;
+    EXPECT_EQ(a.out, direct->ToJson() + "\n");
 }
 
 // Booster presses and taps play in the order given: the hammer armed
