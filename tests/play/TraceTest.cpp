@@ -51,7 +51,8 @@ std::string Lines(const std::vector<std::string>& lines) {
 // A refused tap, then a pair of reds for a goal of two with the last
 // move: the wrong move sounds, both reds explode and fly to the goal icon
 // (the one further right flies longer), the goal counts down as each
-// lands, and the level is won on the 31st settled frame after the last.
+// lands, the level is won on the 31st settled frame after the last, and
+// the clear sounds follow it.
 TEST(TraceTest, HandWorkedBoardGivesExactlyItsEvents) {
     // clang-format off
     const playtest::TestLevel level{{"Y B Y",
@@ -60,6 +61,8 @@ TEST(TraceTest, HandWorkedBoardGivesExactlyItsEvents) {
     // clang-format on
     const std::vector<std::string> expected = {
         R"({"frame":0,"type":"goal","goal":0,"kind":"redcubegoal","remaining":2})",
+        R"({"frame":0,"type":"sound","id":14,"name":"levelGoal"})",
+        R"({"frame":0,"type":"music","id":1,"name":"gamebg1"})",
         R"({"frame":2,"type":"tap","x":2,"y":2,"accepted":false,"reason":"no_group"})",
         R"({"frame":2,"type":"sound","id":21,"name":"wrongClick"})",
         R"({"frame":4,"type":"tap","x":0,"y":0,"accepted":true})",
@@ -76,6 +79,8 @@ TEST(TraceTest, HandWorkedBoardGivesExactlyItsEvents) {
         R"({"frame":70,"type":"goal","goal":0,"kind":"redcubegoal","remaining":0})",
         R"({"frame":70,"type":"sound","id":19,"name":"goal"})",
         R"({"frame":101,"type":"level_end","result":"won","score":20,"moves_left":0})",
+        R"({"frame":102,"type":"sound","id":20,"name":"plimbo"})",
+        R"({"frame":253,"type":"sound","id":12,"name":"levelClear"})",
     };
     const std::vector<std::string> lines = Trace(level, "pair", {{2, 2}, {0, 0}});
     EXPECT_EQ(lines, expected) << "trace:\n" << Lines(lines);
