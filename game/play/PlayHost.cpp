@@ -66,6 +66,7 @@ constexpr float kBoosterPictureSize = 100.f;
 constexpr Vec2 kBoosterCountOffset{44, -42};
 constexpr Vec2 kBoosterDescPos{360, 222};
 constexpr float kBoosterPressedScale = 0.92f;
+constexpr int kBoosterBarBoxZ = -5;  // above "bg" (-10), below "board" (0)
 constexpr engine::Color3 kBoosterSlotTint{255, 255, 255};
 constexpr engine::Color3 kBoosterArmedTint{255, 214, 90};
 constexpr const char* kBoosterSlotPicture = "image/play/boosterslot.png";
@@ -96,8 +97,8 @@ engine::Ptr<engine::ImageView> Picture(engine::Node& parent, const char* name, c
     return view;
 }
 
-void PanelBox(engine::Node& parent, const engine::Rect& box) {
-    engine::Ptr<engine::ImageView> view = Picture(parent, kBoxPicture, box, 10);
+void PanelBox(engine::Node& parent, const engine::Rect& box, int z = 10) {
+    engine::Ptr<engine::ImageView> view = Picture(parent, kBoxPicture, box, z);
     view->setColor(kBoxTint);
     view->setOpacity(kBoxOpacity);
 }
@@ -253,7 +254,9 @@ void PlayHost::buildScoreStrip() {
 }
 
 void PlayHost::buildBoosterBar() {
-    PanelBox(*layoutRoot_, kBoosterBar);
+    // Behind the board, so the anvil that lands below a tall board shows
+    // on the bar (its buttons stay in front).
+    PanelBox(*layoutRoot_, kBoosterBar, kBoosterBarBoxZ);
     const float step = kBoosterBar.size.width / kBoosterButtons;
     for (int i = 0; i < kBoosterButtons; ++i) {
         BoosterButton& button = boosterButtons_[static_cast<size_t>(i)];

@@ -264,6 +264,16 @@ TEST_F(BoosterTaps, ButtonArmsDisarmsAndSwitches) {
     EXPECT_EQ(session->host().get_MovesLeft(), 8);
 }
 
+// While a move's cubes explode and fall, the buttons arm nothing.
+TEST_F(BoosterTaps, ButtonsWaitForTheBoard) {
+    ASSERT_TRUE(session->TapCell(3, 0));  // the yellow pair
+    session->Step(2);                     // the cubes above it are falling
+    session->TouchEnd(*session->host().BoosterButtonCentre(InventoryItemType::Hammer));
+    EXPECT_EQ(boosters().get_State(), BoosterState::None);
+    ASSERT_TRUE(session->StepUntilQuiet());
+    EXPECT_TRUE(session->PressBooster(InventoryItemType::Hammer));
+}
+
 // The hammer never targets a power-up: the tap does nothing and the
 // hammer stays armed for the next one.
 TEST_F(BoosterTaps, HammerOnARocketStaysArmed) {
