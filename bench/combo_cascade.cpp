@@ -26,7 +26,7 @@
 #include "game/powerups/ParticleLibrary.h"
 #include "game/powerups/SpecialItem.h"
 #include "game/services/SoundManager.h"
-#include "game/turn/FallManager.h"
+#include "game/board/FallManager.h"
 #include "game/turn/ScoreManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
 #include "tests/support/HeadlessGame.h"

@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "game/board/GroupId.h"
 #include "game/board/ItemDescription.h"
@@ -57,6 +58,11 @@ public:
     virtual int32_t get_MovesLeft() const = 0;
     virtual void IncreaseMoveCount() = 0;
     virtual void IncreaseExplosionCount() = 0;
+    // Score was raised by a tap or an item, shown at the position in the colour's style.
+    virtual void RaiseScore(int amount, engine::Vec2 position, MatchType colour) = 0;
+    // Effects wanted at a position of the board node: a popped bubble, an exploding cube.
+    virtual void explodeBubble(engine::Vec2 position) = 0;
+    virtual void explodeSolid(ItemType kind, engine::Vec2 position) = 0;
     virtual void ExplodeEnded() = 0;
     virtual const std::set<MatchType>& get_ColoursSeen() const = 0;
     virtual void AddTouchListener(ITouchAware* listener) = 0;

@@ -7,14 +7,13 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
+#include "game/board/BubbleController.h"
 #include "game/board/CanCastShadowComponent.h"
 #include "game/board/Ext.h"
 #include "game/board/Grid.h"
 #include "game/board/IGoalPanel.h"
 #include "game/board/ImageLibrary.h"
 #include "game/board/Item.h"
-#include "game/obstacles/BubbleController.h"
-#include "game/powerups/ParticleLibrary.h"
 #include "game/services/SoundManager.h"
 
 namespace {
@@ -198,12 +197,12 @@ void Cell::RemoveBubble() {
     const int frame = Ext_getCurrentFrame();
     bubbleRemovedFrame = frame;
     bubbleSprite->setVisible(false);
-    ParticleLibrary::getInstance().explodeBubble(bubbleSprite->getPosition());
+    BoardLevel* level = grid ? grid->level : nullptr;
+    if (level) level->explodeBubble(bubbleSprite->getPosition());
     if (LastBubbleSoundFrame() != frame) {
         LastBubbleSoundFrame() = frame;
         SoundManager::playEffectSound(SoundManager::BubbleX);
     }
-    BoardLevel* level = grid ? grid->level : nullptr;
     if (!level) return;
     level->DecreaseGoal(ItemType::Bubble, false);
     IGoalPanel* panel = level->get_BoardBuilder() ? level->get_BoardBuilder()->get_GoalPanel() : nullptr;

@@ -16,7 +16,6 @@
 #include "game/board/SolidColorItem.h"
 #include "game/services/GameServices.h"
 #include "game/services/SoundManager.h"
-#include "game/turn/ScoreManager.h"
 
 namespace {
 
@@ -149,7 +148,7 @@ void Grid::UserPerfomedTouchOnCell(Cell* cell) {
 void Grid::ResolvePowerUpTap(Cell* cell, MatchGroup& group) {
     engine::Ptr<Item> item(cell->get_CurrentItem());
     if (level) level->IncreaseMoveCount();
-    if (item->CanRaiseScore()) ScoreManager::RaiseScore(group.score, cell->GetFrozenPosition(), MatchType::None);
+    if (level && item->CanRaiseScore()) level->RaiseScore(group.score, cell->GetFrozenPosition(), MatchType::None);
     if (!group.isCombo || !FuseCombo(*this, cell)) ExplodeCell(cell, nullptr, ExplodeCause::Tap);
     FinishTap();
 }
@@ -160,7 +159,7 @@ void Grid::ResolveCubeGroupTap(Cell* cell, MatchGroup& group) {
     // The tapped cell comes first, so a new power-up exists before the
     // other cubes start flying into it.
     for (size_t i = 0; i < group.cells.size(); ++i) ExplodeCell(group.cells[i], &group, ExplodeCause::Match);
-    ScoreManager::RaiseScore(group.score, cell->GetFrozenPosition(), group.MatchType);
+    if (level) level->RaiseScore(group.score, cell->GetFrozenPosition(), group.MatchType);
     FinishTap();
     if (tappedCube) SoundManager::playEffectSound(SoundManager::BlockExplode);
 }
@@ -227,10 +226,9 @@ bool Grid::ExplodeCell(Cell* cell, MatchGroup* group, ExplodeCause cause) {
             CollectOrExplode(*item, cell, kind, colour);  // cube groups hold cubes only
         }
     } else {
-        if (!group && item->CanRaiseScore()) {
+        if (!group && level && item->CanRaiseScore()) {
             const int bonus = bubblePoppedNow ? Cell::kBubbleScore : 0;
-            ScoreManager::RaiseScore(item->GetScore() + bonus, node ? node->getPosition() : cell->GetFrozenPosition(),
-                                     colour);
+            level->RaiseScore(item->GetScore() + bonus, node ? node->getPosition() : cell->GetFrozenPosition(), colour);
         }
         CollectOrExplode(*item, cell, kind, colour);
     }

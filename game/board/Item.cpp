@@ -11,13 +11,13 @@
 #include "game/board/CollectorItem.h"
 #include "game/board/CollectorItemsController.h"
 #include "game/board/Ext.h"
+#include "game/board/FallAnimation.h"
 #include "game/board/FallListener.h"
+#include "game/board/FallManager.h"
 #include "game/board/Grid.h"
 #include "game/board/IGoalPanel.h"
 #include "game/services/GameServices.h"
 #include "game/services/SoundManager.h"
-#include "game/turn/FallAnimation.h"
-#include "game/turn/FallManager.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
+#include "game/board/BoardLevel.h"
 #include "game/board/BounceOnFall.h"
 #include "game/board/Cell.h"
 #include "game/board/CollectorItemsController.h"
+#include "game/board/FallManager.h"
 #include "game/board/ImageLibrary.h"
-#include "game/powerups/ParticleLibrary.h"
-#include "game/turn/FallManager.h"
 
 SolidColorItem::SolidColorItem() : highlightSprite(engine::Sprite::create()) {
     ImageLibrary::CopySprite(highlightSprite.get(), ImageLibrary::getInstance().boxGlowSprite.get());
@@ -35,7 +35,7 @@ int SolidColorItem::GetCollectItem() {
 }
 
 void SolidColorItem::PlayOnExplodeStartedAnimation() {
-    ParticleLibrary::getInstance().explodeSolid(kind, sprite->getPosition());
+    if (level) level->explodeSolid(kind, sprite->getPosition());
 }
 
 void SolidColorItem::SetupItem(ItemType kind_) {

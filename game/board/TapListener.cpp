@@ -3,10 +3,10 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Log.h"
 #include "game/board/Cell.h"
+#include "game/board/FallManager.h"
 #include "game/board/Grid.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
-#include "game/turn/FallManager.h"
 
 int32_t TapListener::_blockRequests = 0;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/platform/Log.h"
+#include "game/board/BubbleController.h"
+#include "game/board/FallManager.h"
 #include "game/board/IExplodeAware.h"
 #include "game/board/IGoalPanel.h"
 #include "game/board/ITouchAware.h"
@@ -10,9 +12,9 @@
 #include "game/board/TapListener.h"
 #include "game/level/ILevelScreen.h"
 #include "game/level/LevelBuilder.h"
-#include "game/obstacles/BubbleController.h"
-#include "game/turn/FallManager.h"
+#include "game/powerups/ParticleLibrary.h"
 #include "game/turn/HintManager.h"
+#include "game/turn/ScoreManager.h"
 
 // ---- goals ----
 
@@ -341,4 +343,14 @@ std::vector<GroupId> Level::ChooseRefillGroups(const std::vector<GroupId>& fillG
                                                const std::vector<int>& fillWeights,
                                                const std::vector<GroupId>& intervalGroupIds) {
     return groups_.ChooseRefillGroups(fillGroupIds, fillWeights, intervalGroupIds, explosionCount);
+}
+
+void Level::RaiseScore(int amount, engine::Vec2 position, MatchType colour) {
+    ScoreManager::RaiseScore(amount, position, colour);
+}
+
+void Level::explodeBubble(engine::Vec2 position) { ParticleLibrary::getInstance().explodeBubble(position); }
+
+void Level::explodeSolid(ItemType kind, engine::Vec2 position) {
+    ParticleLibrary::getInstance().explodeSolid(kind, position);
 }

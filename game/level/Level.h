@@ -88,6 +88,9 @@ public:
     // A tap that did something; the last allowed move blocks taps.
     void IncreaseMoveCount() override;
     void IncreaseExplosionCount() override { ++explosionCount; }
+    void RaiseScore(int amount, engine::Vec2 position, MatchType colour) override;
+    void explodeBubble(engine::Vec2 position) override;
+    void explodeSolid(ItemType kind, engine::Vec2 position) override;
     // Booster uses.
     void IncreaseTurnNo() { ++turnNumber; }
     // Extra moves from the out-of-moves dialog; unblocks taps.

@@ -1,11 +1,11 @@
 #include "game/obstacles/GiftItem.h"
 
 #include "engine/particles/ParticleSystem.h"
+#include "game/board/FallManager.h"
 #include "game/obstacles/ObstacleFactory.h"
 #include "game/obstacles/ObstaclePictures.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/services/SoundManager.h"
-#include "game/turn/FallManager.h"
 
 namespace {
 using enum ObstacleAnswer;

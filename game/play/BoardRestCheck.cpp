@@ -5,7 +5,7 @@
 #include "game/board/Item.h"
 #include "game/board/TapListener.h"
 #include "game/level/Level.h"
-#include "game/turn/FallManager.h"
+#include "game/board/FallManager.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "game/services/GameManager.h"
 #include "game/services/GameServices.h"
 #include "game/services/SoundManager.h"
-#include "game/turn/FallManager.h"
+#include "game/board/FallManager.h"
 #include "game/turn/ScoreManager.h"
 #include "game/turn/ScoreStars.h"
 #include "game/turn/conex/cnxFlowManager.h"

@@ -8,7 +8,7 @@
 #include "game/powerups/HorizontalRocketItem.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/powerups/PowerUpPictures.h"
-#include "game/turn/FallManager.h"
+#include "game/board/FallManager.h"
 #include "game/turn/ScoreManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
 

@@ -11,7 +11,7 @@
 #include "game/powerups/ParticleLibrary.h"
 #include "game/powerups/PowerUpPictures.h"
 #include "game/services/SoundManager.h"
-#include "game/turn/FallManager.h"
+#include "game/board/FallManager.h"
 #include "game/turn/ScoreManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
 

@@ -5,7 +5,7 @@
 #include "game/board/Mathf.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/services/SoundManager.h"
-#include "game/turn/FallManager.h"
+#include "game/board/FallManager.h"
 #include "game/turn/ScoreManager.h"
 
 namespace {

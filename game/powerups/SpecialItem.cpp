@@ -4,11 +4,11 @@
 #include "game/board/BoardLevel.h"
 #include "game/board/Cell.h"
 #include "game/board/CollectorItemsController.h"
+#include "game/board/FallManager.h"
 #include "game/board/Grid.h"
 #include "game/board/TapListener.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/services/GameServices.h"
-#include "game/turn/FallManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
 
 int32_t SpecialItem::effectsInProgress = 0;

@@ -15,7 +15,7 @@
 #include "game/board/SolidColorItem.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
-#include "game/turn/FallManager.h"
+#include "game/board/FallManager.h"
 #include "game/turn/ShuffleManager.h"
 #include "game/turn/SlowCheckTime.h"
 

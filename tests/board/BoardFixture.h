@@ -30,11 +30,11 @@
 #include "game/board/SolidColorItem.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
-#include "game/obstacles/BubbleController.h"
+#include "game/board/BubbleController.h"
 #include "game/board/CollectorItemsController.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/services/SoundManager.h"
-#include "game/turn/FallManager.h"
+#include "game/board/FallManager.h"
 #include "tests/support/HeadlessGame.h"
 
 // A goal panel with fixed icons that remembers what it was told.

@@ -1,7 +1,7 @@
 // Wrong-move shake, the once-per-frame hit guard, shuffle moves.
 #include "tests/board/BoardFixture.h"
 
-#include "game/turn/FallAnimation.h"
+#include "game/board/FallAnimation.h"
 
 namespace {
 

@@ -37,11 +37,11 @@
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
 #include "game/level/LevelDataMetaSerializer.h"
-#include "game/obstacles/BubbleController.h"
+#include "game/board/BubbleController.h"
 #include "game/board/CollectorItemsController.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/services/SoundManager.h"
-#include "game/turn/FallManager.h"
+#include "game/board/FallManager.h"
 #include "game/turn/ScoreManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
 

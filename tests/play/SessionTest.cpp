@@ -8,7 +8,7 @@
 #include "game/level/Level.h"
 #include "game/play/BoardRestCheck.h"
 #include "game/play/PlaySession.h"
-#include "game/turn/FallManager.h"
+#include "game/board/FallManager.h"
 #include "tests/play/PlayTestLevel.h"
 
 namespace {

@@ -19,11 +19,11 @@
 #include "game/board/Mathf.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
-#include "game/obstacles/BubbleController.h"
+#include "game/board/BubbleController.h"
 #include "game/board/CollectorItemsController.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/services/SoundManager.h"
-#include "game/turn/FallManager.h"
+#include "game/board/FallManager.h"
 
 namespace HeadlessGame {
 

@@ -18,7 +18,7 @@
 #include "game/level/ILevelScreen.h"
 #include "game/level/ItemGroupMap.h"
 #include "game/board/BounceOnFall.h"
-#include "game/turn/FallAnimation.h"
+#include "game/board/FallAnimation.h"
 #include "tests/board/BoardFixture.h"
 
 // Counts what the level tells the play screen.

@@ -1,4 +1,4 @@
-#include "game/obstacles/BubbleController.h"
+#include "game/board/BubbleController.h"
 
 BubbleController& BubbleController::getInstance() {
     static BubbleController instance;

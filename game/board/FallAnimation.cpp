@@ -1,12 +1,12 @@
-#include "game/turn/FallAnimation.h"
+#include "game/board/FallAnimation.h"
 
 #include "engine/core/Node.h"
 #include "game/board/CanCastShadowComponent.h"
 #include "game/board/Cell.h"
 #include "game/board/Ext.h"
 #include "game/board/FallListener.h"
+#include "game/board/FallManager.h"
 #include "game/board/Item.h"
-#include "game/turn/FallManager.h"
 
 std::unique_ptr<FallAnimation> FallAnimation::create(Item* item) { return std::make_unique<FallAnimation>(item); }
 

@@ -1,4 +1,4 @@
-#include "game/turn/FallManager.h"
+#include "game/board/FallManager.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,11 +7,11 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Log.h"
 #include "game/board/Cell.h"
+#include "game/board/FallAnimation.h"
 #include "game/board/Grid.h"
 #include "game/board/Item.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
-#include "game/turn/FallAnimation.h"
 
 namespace {
 std::unique_ptr<FallManager>& Instance() {
