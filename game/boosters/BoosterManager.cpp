@@ -15,7 +15,7 @@
 #include "game/powerups/ParticleLibrary.h"
 #include "game/services/GameServices.h"
 #include "game/services/SoundManager.h"
-#include "game/turn/FallManager.h"
+#include "game/board/FallManager.h"
 #include "game/turn/HintManager.h"
 #include "game/turn/ShuffleManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
