@@ -32,23 +32,29 @@ std::vector<std::string> ColoredCratePictures() {
     return pictures;
 }
 
-// cY1 .. cO3: a colour letter, then the layers.
+// Each colour's run of three editor ids (layers 1..3): yellow and red from
+// 110, blue to orange from 124.
+constexpr TiledEditorId kFirstIds[MatchTypeCount] = {110, 113, 124, 127, 130, 133};
+constexpr std::string_view kLetters = "YRBGPO";
+
+// cY1 .. cO3: "c", the colour's letter, then the layers.
 std::vector<KindCode> ColoredCrateCodes() {
-    static const std::vector<std::string> codes = [] {
+    static const std::vector<std::string> names = [] {
         std::vector<std::string> made;
-        for (char letter : std::string_view("YRBGPO")) {
+        for (char letter : kLetters) {
             for (int layers = 1; layers <= ColoredCrateItem::kMaxLayers; ++layers)
                 made.push_back(std::string("c") + letter + std::to_string(layers));
         }
         return made;
     }();
-    std::vector<KindCode> coded;
-    for (size_t i = 0; i < codes.size(); ++i) {
-        const int colour = static_cast<int>(i) / ColoredCrateItem::kMaxLayers;
-        const int first = colour < 2 ? 110 + colour * 3 : 124 + (colour - 2) * 3;
-        coded.push_back({codes[i], first + static_cast<int>(i) % ColoredCrateItem::kMaxLayers});
+    std::vector<KindCode> codes;
+    for (int colour = 0; colour < MatchTypeCount; ++colour) {
+        for (int layer = 0; layer < ColoredCrateItem::kMaxLayers; ++layer) {
+            codes.push_back(
+                {names[static_cast<size_t>(colour * ColoredCrateItem::kMaxLayers + layer)], kFirstIds[colour] + layer});
+        }
     }
-    return coded;
+    return codes;
 }
 
 std::vector<TiledEditorId> ColoredCrateIds() {
