@@ -6,6 +6,7 @@ enum class ExplodeCause {
     Neighbour,  // next to an exploding group
     PowerUp,    // hit by a power-up's effect
     Blaster,    // hit by a blaster
+    Booster,    // hit by a hammer, anvil or boxing glove
     Other,      // anything else (tests, later kinds)
 };
 
@@ -16,6 +17,7 @@ inline const char* ExplodeCauseName(ExplodeCause cause) {
         case ExplodeCause::Neighbour: return "neighbour";
         case ExplodeCause::PowerUp: return "power_up";
         case ExplodeCause::Blaster: return "blaster";
+        case ExplodeCause::Booster: return "booster";
         case ExplodeCause::Other: break;
     }
     return "other";

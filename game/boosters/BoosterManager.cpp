@@ -75,7 +75,7 @@ void HitCell(Cell* cell, const Hit& hit) {
         item->InformToBeExplodedBySpecialItem(nullptr, hit.direction);
         item->hitMarker = hit.marker;
     }
-    cell->grid->ExplodeCell(cell, nullptr);
+    cell->grid->ExplodeCell(cell, nullptr, ExplodeCause::Booster);
     if (!hit.markBeforeWarning) item->hitMarker = 0;
 }
 

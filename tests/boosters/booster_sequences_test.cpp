@@ -318,13 +318,18 @@ TEST(BoosterBar, LockedBoosterHasNoButton) {
     GameManager::getInstance().openInMemory();
 }
 
-// The trace hears each use once, with the booster, its cell and the stock left.
+// The trace hears each use once, with the booster, its cell and the stock
+// left, and names the booster as the cause of what it hits.
 TEST_F(BoosterTaps, UseGoesToTheTrace) {
     struct Sink : IGameEventSink {
         void onGameEvent(const GameEvent& event) override {
             if (event.type == "booster_use") uses.push_back(event);
+            if (event.type != "explode") return;
+            for (const GameEventField& field : event.fields)
+                if (field.key == "cause") causes.push_back(std::get<std::string>(field.value));
         }
         std::vector<GameEvent> uses;
+        std::vector<std::string> causes;
     } sink;
     GameEvents& events = GameServices::current().events();
     events.addSink(&sink);
@@ -346,6 +351,8 @@ TEST_F(BoosterTaps, UseGoesToTheTrace) {
     EXPECT_EQ(fields["x"], "0");
     EXPECT_EQ(fields["y"], "2");
     EXPECT_EQ(fields["left"], std::to_string(GameManager::kInitialStock - 1));
+    // The glove's row of four, each hit the glove's own.
+    EXPECT_EQ(sink.causes, std::vector<std::string>(4, "booster"));
 }
 
 // Booster presses are touches at the input seam, so a recorded game with
