@@ -5,6 +5,7 @@
 
 #include "engine/actions/Actions.h"
 #include "game/board/Cell.h"
+#include "game/board/FallManager.h"
 #include "game/board/Grid.h"
 #include "game/board/Item.h"
 #include "game/boosters/BoosterInventory.h"
@@ -15,7 +16,6 @@
 #include "game/powerups/ParticleLibrary.h"
 #include "game/services/GameServices.h"
 #include "game/services/SoundManager.h"
-#include "game/board/FallManager.h"
 #include "game/turn/HintManager.h"
 #include "game/turn/ShuffleManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
