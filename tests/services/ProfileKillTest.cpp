@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -26,9 +27,10 @@ using profiletest::ProfileOnFile;
 using Origin = GameManager::Origin;
 
 constexpr int kKills = 220;
-// Up to this long after the start: early kills land in the first open,
-// later ones in the middle of a save.
-constexpr int kMaxLifeMicroseconds = 12'000;
+// Each writer is killed after 0 to 2 reported saves and then a random part
+// of about one more save's time, so kills land before, inside and between
+// saves on a fast machine as on a slow one (sanitizers, a busy disk).
+constexpr int kMaxSavesBeforeKill = 2;
 
 struct Writer {
     pid_t pid = -1;
@@ -48,34 +50,55 @@ Writer StartWriter(const std::string& folder) {
     return {pid, pipeFds[0]};
 }
 
-// The last whole number the writer reported; `previous` when none.
-int LastReported(int fd, int previous) {
-    std::string text;
+// What the writer wrote until `text` holds `lines` line breaks, or until it
+// closed its end (lines < 0: to the end).
+std::string ReadLines(int fd, int lines, std::string text = {}) {
     char buffer[4096];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+    while (lines < 0 || std::count(text.begin(), text.end(), '\n') < lines) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    return text;
+}
+
+// The last generation in the writer's lines ("ready", then one number per
+// completed save); `previous` when it finished none.
+int LastReported(const std::string& text, int previous) {
     const size_t end = text.rfind('\n');
     if (end == std::string::npos) return previous;
     const size_t start = text.rfind('\n', end - 1);
-    return std::stoi(text.substr(start == std::string::npos ? 0 : start + 1, end));
+    const std::string last = text.substr(start == std::string::npos ? 0 : start + 1, end - start - 1);
+    return last == "ready" ? previous : std::stoi(last);
 }
 
 TEST(ProfileKillTest, EveryKillLeavesTheLastSaveOrTheOneInFlight) {
     TempDir dir;
     const std::string folder = dir.path().string();
     std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<int> life(0, kMaxLifeMicroseconds);
+    std::uniform_int_distribution<int> savesFirst(0, kMaxSavesBeforeKill);
+    std::uniform_real_distribution<double> partOfASave(0.0, 1.5);
+    double saveSeconds = 0.002;  // measured as the writers go
 
     int onDisk = 0;  // generation in the file after the last kill; 0 before the first save
     int inFlight = 0, completedOnly = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         const Writer writer = StartWriter(folder);
         ASSERT_GT(writer.pid, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(life(random)));
+        const int saves = savesFirst(random);
+        std::string said = ReadLines(writer.output, 1);  // "ready": the profile is open
+        const auto opened = std::chrono::steady_clock::now();
+        said = ReadLines(writer.output, 1 + saves, said);
+        if (saves > 0) {
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - opened;
+            saveSeconds = 0.8 * saveSeconds + 0.2 * took.count() / saves;
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(partOfASave(random) * saveSeconds));
         ::kill(writer.pid, SIGKILL);
         int status = 0;
         ::waitpid(writer.pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own, status " << status;
-        const int reported = LastReported(writer.output, onDisk);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own, status " << status << ": " << said;
+        const int reported = LastReported(ReadLines(writer.output, -1, said), onDisk);
         ::close(writer.output);
 
         ProfileOnFile p(folder + "/settings.dat", 0);
@@ -92,6 +115,9 @@ TEST(ProfileKillTest, EveryKillLeavesTheLastSaveOrTheOneInFlight) {
         (loaded == reported ? completedOnly : inFlight) += 1;
         onDisk = loaded;
     }
+    // The writer really saved, and kills landed while it did.
+    EXPECT_GE(onDisk, kKills / 2);
+    EXPECT_GT(inFlight, 0);
     std::printf("profile kill test: %d kills, %d saves; every load was the last completed save (%d) or the one in "
                 "flight (%d)\n",
                 kKills, onDisk, completedOnly, inFlight);
