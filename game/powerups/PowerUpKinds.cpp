@@ -3,6 +3,8 @@
 // its colour from editor ids 84..89, or one of the board's colours. Combos
 // are only made by fusing a tap's power-ups (LevelBuilder::CreateComboItem),
 // where the disco combos get their colour from the group's first ball.
+#include <vector>
+
 #include "game/board/ItemKind.h"
 #include "game/board/TiledEditorId.h"
 #include "game/level/Level.h"
@@ -37,10 +39,12 @@ void SetupDoubleBomb(Item& item, const ItemDescription&, engine::Node*) {
     static_cast<DoubleBombItem&>(item).SetupDoubleBomb();
 }
 
-ItemKind Combo(ItemType type, std::string_view name, ItemKind::Create create, ItemKind::Setup setup) {
+ItemKind Combo(ItemType type, std::string_view name, std::vector<int> sounds, ItemKind::Create create,
+               ItemKind::Setup setup) {
     return ItemKind{.type = type,
                     .name = name,
                     .built = true,
+                    .sounds = std::move(sounds),
                     .drawOrder = kPowerUpDrawOrder,
                     .create = std::move(create),
                     .setup = std::move(setup)};
@@ -58,6 +62,7 @@ PLIMBO_KIND(Rocket) {
         .goalIcon = PowerUpPictures::kHorizontalRocket,
         .pictures = {PowerUpPictures::kHorizontalRocket, PowerUpPictures::kVerticalRocket, PowerUpPictures::kRocketTop,
                      PowerUpPictures::kRocketRight, PowerUpPictures::kRocketBottom, PowerUpPictures::kRocketLeft},
+        .sounds = {HorizontalRocketItem::kFireSound},
         .drawOrder = kPowerUpDrawOrder,
         .create = [](const ItemDescription& description) -> engine::Ptr<Item> {
             if (TiledEditorIdIsVerticalRocket(description.editorId)) return engine::make<VerticalRocketItem>();
@@ -75,6 +80,7 @@ PLIMBO_KIND(Bomb) {
                                .editorIds = {83},
                                .goalIcon = PowerUpPictures::kBomb,
                                .pictures = {PowerUpPictures::kBomb},
+                               .sounds = {BombItem::kBurstSound},
                                .drawOrder = kPowerUpDrawOrder,
                                .create = Create<BombItem>,
                                .setup = Setup<BombItem>};
@@ -93,6 +99,7 @@ PLIMBO_KIND(DiscoBall) {
                      PowerUpPictures::DiscoBall(MatchType::Red), PowerUpPictures::DiscoBall(MatchType::Blue),
                      PowerUpPictures::DiscoBall(MatchType::Green), PowerUpPictures::DiscoBall(MatchType::Purple),
                      PowerUpPictures::DiscoBall(MatchType::Orange)},
+        .sounds = {DiscoBallItem::kFireSound, DiscoBallItem::kExplodeSound},
         .drawOrder = kPowerUpDrawOrder,
         .create = Create<DiscoBallItem>,
         .setup = [](Item& item, const ItemDescription& description, engine::Node*) {
@@ -106,32 +113,34 @@ PLIMBO_KIND(DiscoBall) {
 
 PLIMBO_KIND(RocketAndBomb) {
     static const ItemKind kind =
-        Combo(ItemType::RocketAndBomb, "RocketAndBomb", Create<RocketAndBombItem>, Setup<RocketAndBombItem>);
+        Combo(ItemType::RocketAndBomb, "RocketAndBomb", {RocketAndBombItem::kMixSound, RocketAndBombItem::kLaunchSound},
+              Create<RocketAndBombItem>, Setup<RocketAndBombItem>);
     return kind;
 }
 PLIMBO_KIND(DoubleRocket) {
-    static const ItemKind kind =
-        Combo(ItemType::DoubleRocket, "DoubleRocket", Create<DoubleRocketItem>, Setup<DoubleRocketItem>);
+    static const ItemKind kind = Combo(ItemType::DoubleRocket, "DoubleRocket", {DoubleRocketItem::kFireSound},
+                                       Create<DoubleRocketItem>, Setup<DoubleRocketItem>);
     return kind;
 }
 PLIMBO_KIND(DoubleBomb) {
-    static const ItemKind kind = Combo(ItemType::DoubleBomb, "DoubleBomb", Create<DoubleBombItem>, SetupDoubleBomb);
+    static const ItemKind kind = Combo(ItemType::DoubleBomb, "DoubleBomb", {DoubleBombItem::kFireSound},
+                                       Create<DoubleBombItem>, SetupDoubleBomb);
     return kind;
 }
 PLIMBO_KIND(DiscoBallAndRocket) {
-    static const ItemKind kind = Combo(ItemType::DiscoBallAndRocket, "DiscoBallAndRocket",
+    static const ItemKind kind = Combo(ItemType::DiscoBallAndRocket, "DiscoBallAndRocket", {},
                                        Create<DiscoBallAndRocketItem>, Setup<DiscoBallAndRocketItem>);
     return kind;
 }
 PLIMBO_KIND(DiscoBallAndBomb) {
-    static const ItemKind kind = Combo(ItemType::DiscoBallAndBomb, "DiscoBallAndBomb", Create<DiscoBallAndBombItem>,
+    static const ItemKind kind = Combo(ItemType::DiscoBallAndBomb, "DiscoBallAndBomb", {}, Create<DiscoBallAndBombItem>,
                                        Setup<DiscoBallAndBombItem>);
     return kind;
 }
 PLIMBO_KIND(DoubleDiscoBall) {
-    static ItemKind kind = [] {
-        ItemKind made = Combo(ItemType::DoubleDiscoBall, "DoubleDiscoBall", Create<DoubleDiscoBallItem>,
-                              Setup<DoubleDiscoBallItem>);
+    static const ItemKind kind = [] {
+        ItemKind made = Combo(ItemType::DoubleDiscoBall, "DoubleDiscoBall", {DoubleDiscoBallItem::kFireSound},
+                              Create<DoubleDiscoBallItem>, Setup<DoubleDiscoBallItem>);
         made.goalIcon = PowerUpPictures::kPlainDiscoBall;
         return made;
     }();
