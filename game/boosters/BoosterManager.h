@@ -12,8 +12,9 @@
 // fall manager's waiting-fall blocker from the moment the booster is spent
 // until its last step, so nothing falls into the cells it is about to hit.
 //
-// One manager per level, prepared by the level builder and destroyed by
-// cleanUp() at tear-down; the flows it started are dropped before that.
+// One manager per level, prepared by the play host once the level is built
+// and destroyed by cleanUp() after the builder's tear-down, which drops the
+// flows it started first.
 #include <functional>
 
 #include "game/board/BoosterState.h"
