@@ -4,6 +4,9 @@
 #include "app/LevelRun.h"
 #include "app/PlayArguments.h"
 #include "app/PlayerProfile.h"
+#include "game/bridge/DesktopHost.h"
+#include "game/bridge/OrvBridge.h"
+#include "game/services/GameServices.h"
 #include "game/services/Localization.h"
 
 namespace app {
@@ -65,6 +68,17 @@ void PlayCommand::Configure(CLI::App& app) {
         },
         "switch the texts to English or Chinese (kept as the player's choice)")
         ->type_name("en|zh");
+    addParsedOption(
+        app, "--host", options_.host,
+        [](const std::string& v, std::string& e) -> std::optional<HostChoice> {
+            if (v == "desktop") return HostChoice::Desktop;
+            if (v == "none") return HostChoice::None;
+            e = "--host takes desktop or none, not \"" + v + "\"";
+            return std::nullopt;
+        },
+        "who answers ads and analytics: the desktop stand-ins (default in a window)\n"
+        "or none (every such feature off; default without a window)")
+        ->type_name("desktop|none");
     app.footer(
         "Each command has its own --help, e.g. plimbo sim --help.\n"
         "Keys: Escape is the back key; in debug builds, 0 wins the level and 1 runs out of moves.");
@@ -81,14 +95,27 @@ std::string PlayCommand::Check() const {
     return {};
 }
 
+void PlayCommand::PrepareServices() const {
+    GameServices& services = GameServices::current();
+    if (options_.language) services.texts().changeLanguage(*options_.language);
+    // A window run talks to the desktop host unless told otherwise; a run
+    // without a window has none.
+    const bool desktop = options_.host ? *options_.host == HostChoice::Desktop : !options_.headless;
+    if (desktop) services.setHost(std::make_unique<DesktopHost>(DesktopHost::DefaultAnalyticsFile()));
+    OrvBridge::listenForHostReports();
+}
+
 int PlayCommand::Run() {
-    if (options_.language) Localization::getInstance().changeLanguage(*options_.language);
-    if (options_.demo) return runDemo(options_);
-    if (!options_.replay.empty()) return runReplay(options_);
-    if (options_.headless) return runLevel(options_, options_.level.value_or(LevelSource::Shipped(1)));
+    if (options_.demo || !options_.replay.empty() || options_.headless) {
+        PrepareServices();
+        if (options_.demo) return runDemo(options_);
+        if (!options_.replay.empty()) return runReplay(options_);
+        return runLevel(options_, options_.level.value_or(LevelSource::Shipped(1)));
+    }
     // The window game keeps the player's progress; until the map exists it
     // opens on the level the player is at.
     PlayerProfile player;
+    PrepareServices();
     return runLevel(options_, options_.level.value_or(LevelSource::Shipped(player.profile().get_CurrentLevel())));
 }
 

@@ -15,6 +15,9 @@ public:
     int Run() override;
 
 private:
+    // The language and the host of this run, on the services installed now.
+    void PrepareServices() const;
+
     PlayOptions options_;
 };
 

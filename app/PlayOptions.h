@@ -11,6 +11,8 @@
 
 namespace app {
 
+enum class HostChoice { Desktop, None };
+
 struct PlayOptions {
     bool headless = false;
     bool demo = false;  // the engine showcase instead of the game
@@ -21,6 +23,7 @@ struct PlayOptions {
     std::optional<LevelSource> level;  // none: level 1
     std::optional<uint32_t> seed;      // with --level; else from the clock
     std::string replay;                // a recorded game to play in the window
+    std::optional<HostChoice> host;    // none: desktop in a window, else none
     std::optional<int> language;       // 0 English, 1 Chinese; none: as stored
     std::string trace;                 // where the game's events go, one JSON line each
 };

@@ -19,6 +19,7 @@
 #include "game/boosters/BoosterInventory.h"
 #include "game/boosters/BoosterKind.h"
 #include "game/boosters/BoosterManager.h"
+#include "game/bridge/OrvBridge.h"
 #include "game/level/GoalName.h"
 #include "game/level/ItemKinds.h"
 #include "game/level/Level.h"
@@ -315,6 +316,8 @@ bool PlayHost::Start(const LevelSource& source, uint32_t seed, std::string& erro
         return false;
     }
     profile.set_PreLevelSelection(0);
+    levelNumber_ = source.file.empty() ? source.number : 0;
+    OrvBridge::sendUMEvent(levelNumber_, OrvBridge::LevelStart);
     level->set_Screen(this);
     if (const LevelMetaData* data = builder_->get_LevelData()) goalNames_ = FileGoalNames(*data, level->get_Goals());
     PrepareGoals(level->get_Goals());
@@ -693,6 +696,7 @@ void PlayHost::levelComplete() {
     touchInputWorking_ = false;
     state_ = State::Won;
     levelEndEvent("won");
+    OrvBridge::sendUMEvent(levelNumber_, OrvBridge::LevelClear);
     scheduleOnce(
         [this](float) {
             showStatus("Level clear!");
@@ -725,6 +729,7 @@ void PlayHost::levelOutOfMoves() {
     touchInputWorking_ = false;
     state_ = State::OutOfMoves;
     levelEndEvent("out_of_moves");
+    OrvBridge::sendUMEvent(levelNumber_, OrvBridge::LevelFail);
     showStatus("Out of moves");
     // Where the level-fail dialog will open.
     SoundManager::playEffectSound(SoundManager::LevelFail);

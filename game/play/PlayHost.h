@@ -187,6 +187,7 @@ private:
     bool logicWorking_ = false;
     bool touchInputWorking_ = false;
     bool levelCompleted_ = false;
+    int levelNumber_ = 0;  // for the host's level log; 0 for a level file
     bool endSequenceFinished_ = false;
     bool tornDown_ = false;
     State state_ = State::Playing;

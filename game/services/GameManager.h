@@ -15,6 +15,7 @@
 // one flush, so a crash never leaves coins spent and nothing bought, or a
 // profile half old and half new.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -217,7 +218,8 @@ private:
     bool livesEnabled = true;
     int coins = kInitialCoins;
     int currentLevel = 1;
-    int topLevel = 1;
+    // Atomic: the host may ask for it from its own thread.
+    std::atomic<int> topLevel{1};
     int lives = kMaxLives;
     int64_t lastLifeTime = 0;
     int streakDay = 0;

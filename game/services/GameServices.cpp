@@ -4,7 +4,8 @@ namespace {
 thread_local GameServices* installed = nullptr;
 }
 
-GameServices::GameServices() : clock_(std::make_unique<SetClock>()), profile_(ownSettings_, *clock_) {
+GameServices::GameServices()
+    : clock_(std::make_unique<SetClock>()), profile_(ownSettings_, *clock_), host_(std::make_unique<NoHost>()) {
     profile_.set_Events(&events_);
 }
 GameServices::~GameServices() = default;
@@ -20,6 +21,8 @@ void GameServices::useSettings(engine::SettingsStore& store) {
     profile_.set_Store(store);
     if (texts_) texts_->set_Store(store);
 }
+
+void GameServices::setHost(std::unique_ptr<IHost> host) { host_ = host ? std::move(host) : std::make_unique<NoHost>(); }
 
 Localization& GameServices::texts() {
     if (!texts_) texts_ = std::make_unique<Localization>(*settings_);

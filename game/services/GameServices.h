@@ -1,7 +1,7 @@
 #pragma once
 // What outlives a level and belongs to one running game: the event seam,
 // the settings store, the clock, the player profile and the sound
-// switches; texts and the host bridge as they come. The program makes one;
+// switches, the texts and the host. The program makes one;
 // tests and the bot make one per game, so two games in one process (one per
 // thread) never share a service. Code reaches the services of the game
 // running on its thread through current(); no service keeps state in
@@ -12,7 +12,9 @@
 #include "game/services/GameClock.h"
 #include "game/services/GameEvents.h"
 #include "game/services/GameManager.h"
+#include "game/services/IHost.h"
 #include "game/services/Localization.h"
+#include "game/services/RewardedVideoOffers.h"
 #include "game/services/SoundManager.h"
 
 class GameServices {
@@ -42,6 +44,11 @@ public:
     // The interface texts, made on first use from the language stored in
     // settings() (so a profile opened first decides the language).
     Localization& texts();
+    // The application around the game (ads, analytics, store); none until
+    // the program installs one. Reached through OrvBridge.
+    IHost& host() { return *host_; }
+    void setHost(std::unique_ptr<IHost> host);
+    RewardedVideoOffers& rewardOffers() { return rewardOffers_; }
 
     // Installs services for this thread for the scope's life, restoring
     // what was there before.
@@ -64,4 +71,6 @@ private:
     GameManager profile_;
     SoundManager::State sound_;
     std::unique_ptr<Localization> texts_;  // before settings_ goes
+    std::unique_ptr<IHost> host_;
+    RewardedVideoOffers rewardOffers_;
 };

@@ -48,11 +48,12 @@ void collectTextKeys(const rapidjson::Value& v, std::set<std::string>& keys) {
     }
 }
 
-// Keys code asks for (Localization::getInstance().getString("Key") or
-// services.texts().getString("Key")) and keys shipped layouts name.
+// Keys code asks for (Localization::getInstance().getString("Key"),
+// services.texts().getString("Key"), or through a `texts` reference) and
+// keys shipped layouts name.
 std::set<std::string> usedKeys() {
     std::set<std::string> keys;
-    const std::regex call(R"((?:Localization::getInstance\(\)|texts\(\))\s*\.\s*getString\(\s*"([^"]+)\")");
+    const std::regex call(R"((?:Localization::getInstance\(\)|\btexts(?:\(\))?)\s*\.\s*getString\(\s*"([^"]+)\")");
     for (const char* folder : {"game", "app"})
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(PLIMBO_SOURCE_DIR) / folder)) {
             const std::string ext = entry.path().extension().string();

@@ -1,0 +1,7 @@
+package org.plimbo.host;
+
+public final class CPController {
+    public static void rateApp() { Calls.add("rateApp"); }
+
+    public static void showPopWindow() { Calls.add("showPopWindow"); }
+}
