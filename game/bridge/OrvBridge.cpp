@@ -55,7 +55,7 @@ void OrvBridge::rewardedVideoOnRedward(int kind) {
     GameServices& services = GameServices::current();
     const bool paid = services.rewardOffers().answer(kind);
     if (services.events().active())
-        services.events().emit("hostReport",
+        services.events().emit("host_report",
                                {{"report", std::string(kRewardReport)}, {"kind", int64_t{kind}}, {"accepted", paid}});
 }
 

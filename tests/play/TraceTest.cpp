@@ -60,6 +60,7 @@ TEST(TraceTest, HandWorkedBoardGivesExactlyItsEvents) {
                                      "R R B"}, 1, {{"redcubegoal", 2}}};
     // clang-format on
     const std::vector<std::string> expected = {
+        R"({"frame":0,"type":"host","call":"sendLevelLog","level":0,"kind":0})",
         R"({"frame":0,"type":"goal","goal":0,"kind":"redcubegoal","remaining":2})",
         R"({"frame":0,"type":"sound","id":14,"name":"levelGoal"})",
         R"({"frame":0,"type":"music","id":1,"name":"gamebg1"})",
@@ -79,6 +80,7 @@ TEST(TraceTest, HandWorkedBoardGivesExactlyItsEvents) {
         R"({"frame":70,"type":"goal","goal":0,"kind":"redcubegoal","remaining":0})",
         R"({"frame":70,"type":"sound","id":19,"name":"goal"})",
         R"({"frame":101,"type":"level_end","result":"won","score":20,"moves_left":0})",
+        R"({"frame":101,"type":"host","call":"sendLevelLog","level":0,"kind":1})",
         R"({"frame":102,"type":"sound","id":20,"name":"plimbo"})",
         R"({"frame":253,"type":"sound","id":12,"name":"levelClear"})",
     };
