@@ -264,6 +264,20 @@ bool sameContent(const fs::path& a, const fs::path& b) {
 void keepCorruptCopy(const std::string& path) {
     constexpr int kMaxCopies = 10;
     std::error_code ec;
+    // Not a file (a folder where the file should be): it can be neither
+    // copied nor replaced by a flush, so it moves aside whole.
+    if (const fs::file_status status = fs::status(path, ec); !ec && !fs::is_regular_file(status)) {
+        for (int i = 0; i < kMaxCopies; ++i) {
+            const std::string aside = path + ".corrupt" + (i == 0 ? std::string() : "." + std::to_string(i));
+            if (fs::exists(fs::symlink_status(aside, ec))) continue;
+            fs::rename(path, aside, ec);
+            if (ec) break;
+            logLine("SettingsStore: moved " + path + " (not a file) aside as " + aside);
+            return;
+        }
+        logLine("SettingsStore: cannot move " + path + " aside; nothing can be saved until it is removed");
+        return;
+    }
     for (int i = 0; i < kMaxCopies; ++i) {
         std::string copy = path + ".corrupt" + (i == 0 ? std::string() : "." + std::to_string(i));
         if (fs::exists(copy, ec)) {

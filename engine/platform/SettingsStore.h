@@ -7,7 +7,8 @@
 // writes "settings.dat.tmp", syncs it, keeps the previous good file as
 // "settings.dat.bak" (hard link) and renames the new file over the old one,
 // so one good copy exists at every moment. A main file that fails its
-// checks is copied to "settings.dat.corrupt" for recovery by hand and the
+// checks is copied to "settings.dat.corrupt" (a folder in its place is
+// moved there) for recovery by hand and the
 // ".bak" copy is loaded instead; broken files are never replaced before
 // the next successful flush.
 //

@@ -1,13 +1,10 @@
 #include "game/services/GameManager.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
 #include "engine/platform/Log.h"
 #include "game/services/GameClock.h"
@@ -15,8 +12,6 @@
 #include "game/services/GameServices.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kCoin = "Coin";
 constexpr const char* kTopLevel = "TopLevel";
@@ -57,21 +52,6 @@ int SaturatingAdd(int a, int b) {
     return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// A path that is not a regular file (a folder where the store should be)
-// can be neither read nor replaced by a flush; it goes aside under a new
-// name so the player's files stay and the profile can be saved again.
-std::string MoveAside(const std::string& path) {
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(path, ec)) || fs::is_regular_file(fs::symlink_status(path, ec))) return {};
-    for (int i = 0; i < 100; ++i) {
-        const std::string aside = path + ".unreadable" + (i == 0 ? std::string() : "." + std::to_string(i));
-        if (fs::exists(fs::symlink_status(aside, ec))) continue;
-        fs::rename(path, aside, ec);
-        return ec ? std::string() : aside;
-    }
-    return {};
-}
-
 }  // namespace
 
 GameManager::GameManager(engine::SettingsStore& store, const GameClock& clock) : store_(&store), clock_(&clock) {
@@ -99,17 +79,9 @@ void GameManager::resetFields() {
 
 GameManager::Origin GameManager::open(const std::string& path) {
     using Source = engine::SettingsStore::LoadSource;
-    Source source = store_->open(path);
-    std::string kept;
-    if (source == Source::Empty || source == Source::Backup) {
-        // What cannot be replaced by a flush goes aside (the store keeps
-        // copies of broken regular files itself).
-        for (const std::string& p : {path, path + ".bak"}) {
-            const std::string aside = MoveAside(p);
-            if (!aside.empty()) kept += (kept.empty() ? "" : ", ") + aside;
-        }
-        if (!kept.empty() && source == Source::Empty) store_->open(path);
-    }
+    // A store open at that path already (the engine's shared one opens on
+    // first use) is taken as it loaded, not read and judged twice.
+    const Source source = store_->getPath() == path ? store_->getLoadSource() : store_->open(path);
     load();
     switch (source) {
         case Source::Main: return Origin::Stored;
@@ -117,9 +89,8 @@ GameManager::Origin GameManager::open(const std::string& path) {
             engine::logLine("Profile: " + path + " could not be read; using its last good copy");
             return Origin::LastGood;
         case Source::Empty:
-            engine::logLine("Profile: no readable copy of " + path + "; starting a fresh profile (the broken files " +
-                            (kept.empty() ? std::string("are kept beside it as .corrupt") : "are kept as " + kept) +
-                            ")");
+            engine::logLine("Profile: no readable copy of " + path +
+                            "; starting a fresh profile (the broken files are kept beside it as .corrupt)");
             return Origin::Recovered;
         case Source::Fresh:
         case Source::InMemory: break;

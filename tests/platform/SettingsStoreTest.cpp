@@ -499,3 +499,27 @@ TEST(SettingsStoreInstanceTest, SharedStoreUsesWritableFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A folder where the settings file should be can be neither read nor
+// replaced: it moves aside whole (nothing in it is lost), the last good
+// copy loads, and the next flush writes a good file again.
+TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileMovesAside) {
+    writeTwoGenerations();
+    fs::remove(path_);
+    fs::create_directories(path_ + "/kept");
+    writeBytes(path_ + "/kept/note", {1, 2, 3});
+    SettingsStore s;
+    EXPECT_EQ(s.open(path_), Source::Backup);
+    EXPECT_EQ(s.getInt("Coin"), 1);
+    EXPECT_EQ(readBytes(path_ + ".corrupt/kept/note"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(logged("moved " + path_ + " (not a file) aside"));
+    s.setInt("Coin", 3);
+    ASSERT_TRUE(s.flush());
+    SettingsStore reopened;
+    EXPECT_EQ(reopened.open(path_), Source::Main);
+    EXPECT_EQ(reopened.getInt("Coin"), 3);
+}
+
+}  // namespace

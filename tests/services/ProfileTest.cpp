@@ -171,7 +171,7 @@ TEST_F(ProfileTest, DamagedStoresLoadTheLastGoodCopyOrAFreshProfile) {
                 int kept = 0;
                 for (const auto& entry : fs::directory_iterator(dir.path())) {
                     const std::string name = entry.path().filename().string();
-                    kept += name.find(".corrupt") != std::string::npos || name.find(".unreadable") != std::string::npos;
+                    kept += name.find(".corrupt") != std::string::npos;
                 }
                 EXPECT_GE(kept, 1);
             }
