@@ -203,10 +203,6 @@ void PlaySession::Deliver(const engine::InputEvent& input) {
     if (const std::optional<std::pair<int, int>> cell = host_->CellAt(input.point)) rejectedTaps_.push_back(*cell);
 }
 
-void PlaySession::Record(engine::IInputRecorder* recorder) {
-    engine::Director::getInstance().getInputDispatcher().setRecorder(recorder);
-}
-
 bool PlaySession::PressBooster(InventoryItemType booster) {
     const std::optional<engine::Vec2> centre = host_->BoosterButtonCentre(booster);
     if (!centre) return false;

@@ -110,8 +110,6 @@ public:
     // Delivers a replay's inputs at the start of their frames, then runs to
     // its end as a window playing it would.
     void Play(const Replay& replay);
-    // The dispatcher's inputs go to `recorder` (nullptr: no more).
-    void Record(engine::IInputRecorder* recorder);
 
     SessionResult Result() const;
 
