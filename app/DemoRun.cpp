@@ -5,6 +5,7 @@
 #include "app/WindowSound.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/Director.h"
+#include "game/services/SoundManager.h"
 
 namespace app {
 
@@ -28,6 +29,9 @@ int runWindow(const PlayOptions& line) {
     SdlApp window(windowOptions(line));
     if (!openWindow(window)) return 1;
     const WindowSound sound;
+    // The music rests while the game is away.
+    window.onEnterBackground = [] { SoundManager::pauseBgMusic(); };
+    window.onEnterForeground = [] { SoundManager::resumeBgMusic(); };
     startScene();
     window.run(static_cast<uint64_t>(line.frames));
     const int status = saveWindowScreenshot(line, window);

@@ -19,6 +19,7 @@
 #include "game/services/GameClock.h"
 #include "game/services/GameManager.h"
 #include "game/services/GameServices.h"
+#include "game/services/SoundManager.h"
 
 namespace app {
 
@@ -124,10 +125,15 @@ int runWindow(const PlayOptions& line, const LevelSource& level) {
         if (!ended && host->get_State() != PlayHost::State::Playing) ended = recordOutcome(profile, level, *host);
         return true;
     };
-    window.onEnterBackground = [&profile] { profile.save(); };
+    window.onEnterBackground = [&profile] {
+        profile.save();
+        SoundManager::pauseBgMusic();
+    };
+    window.onEnterForeground = [] { SoundManager::resumeBgMusic(); };
     window.run(static_cast<uint64_t>(line.frames));
     window.onFrameStart = nullptr;
     window.onEnterBackground = nullptr;
+    window.onEnterForeground = nullptr;
 
     const int status = saveWindowScreenshot(line, window);
     stopRecording(writer.get());
