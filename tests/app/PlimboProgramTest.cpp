@@ -89,6 +89,8 @@ TEST(PlimboProgramTest, BadCommandLinesExitTwoWithAMessage) {
         {"--replay", "--replay needs a value"},
         {"--replay r.jsonl --level 2", "--replay plays a recorded game: it takes no --level"},
         {"--replay r.jsonl --headless --frames 3", "plimbo sim --replay FILE plays it headless"},
+        {"--demo --lang fr", "--lang takes en or zh, not \"fr\""},
+        {"--host phone", "--host takes desktop or none, not \"phone\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
