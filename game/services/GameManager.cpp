@@ -142,7 +142,7 @@ void GameManager::load() {
 bool GameManager::flush(const char* what) {
     AssertInvariants(what);
     const bool ok = store_->flush();
-    if (events_ && events_->active()) events_->emit("profile write", {{"what", std::string(what)}, {"ok", ok}});
+    if (events_ && events_->active()) events_->emit("profile_write", {{"what", std::string(what)}, {"ok", ok}});
     return ok;
 }
 

@@ -207,7 +207,7 @@ private:
     void writeSequenceDay();
     void writeSoundSettings();
     void writeAll();
-    // Every flush is one "profile write" event (what: the operation).
+    // Every flush is one "profile_write" event (what: the operation).
     bool flush(const char* what);
     void resetFields();
 

@@ -112,12 +112,12 @@ TEST_F(ProfileFieldsTest, BadProfileFilesChangeNothing) {
     }
 }
 
-// Every flush of the profile is told on the event seam as a profile write.
+// Every flush of the profile is told on the event seam as a profile_write.
 TEST_F(ProfileFieldsTest, EveryFlushIsAProfileWriteEvent) {
     struct Sink : IGameEventSink {
         std::vector<std::string> whats;
         void onGameEvent(const GameEvent& event) override {
-            if (event.type != "profile write") return;
+            if (event.type != "profile_write") return;
             for (const GameEventField& f : event.fields) {
                 if (f.key == "what") whats.push_back(std::get<std::string>(f.value));
             }
