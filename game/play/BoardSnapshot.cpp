@@ -4,7 +4,9 @@
 #include "game/board/Grid.h"
 #include "game/board/ILayeredItem.h"
 #include "game/board/Item.h"
+#include "game/obstacles/ColoredCrateItem.h"
 #include "game/play/ItemTypeName.h"
+#include "game/powerups/DiscoBallItem.h"
 #include "game/powerups/VerticalRocketItem.h"
 
 ItemSnapshot ItemSnapshot::Of(Item& item) {
@@ -12,6 +14,13 @@ ItemSnapshot ItemSnapshot::Of(Item& item) {
     snapshot.type = item.GetItemType();
     snapshot.vertical = dynamic_cast<const VerticalRocketItem*>(&item) != nullptr;
     if (const auto* layered = dynamic_cast<const ILayeredItem*>(&item)) snapshot.layers = layered->LayersLeft();
+    // Disco balls and coloured crates carry a colour they do not match with.
+    if (const auto* disco = dynamic_cast<const DiscoBallItem*>(&item))
+        snapshot.colour = disco->get_Colour();
+    else if (const auto* crate = dynamic_cast<const ColoredCrateItem*>(&item))
+        snapshot.colour = crate->get_Colour();
+    else
+        snapshot.colour = item.GetMatchType();
     // A container answers itself as its sub item when it holds nothing.
     if (Item* inner = item.GetSubItem(); inner && inner != &item)
         snapshot.inner = std::make_shared<ItemSnapshot>(Of(*inner));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/board/ItemType.h"
+#include "game/board/MatchType.h"
 
 class Grid;
 class Item;
@@ -17,6 +18,7 @@ struct ItemSnapshot {
     bool vertical = false;
     int layers = 0;
     std::shared_ptr<ItemSnapshot> inner;  // the item inside a frame or wall
+    MatchType colour = MatchType::None;   // a cube's, and a disco ball's or coloured crate's own
 
     static ItemSnapshot Of(Item& item);
 };
@@ -36,6 +38,7 @@ struct BoardSnapshot {
     // empty, "#" no cell, cubes by colour letter (Y R B G P O), "H"/"V"
     // rockets, "*" bomb, "@" disco ball, other kinds by their enumerator
     // name; a layer count follows the code, "+b" marks a bubble and
-    // "(...)" the inner item. Tests write expected boards this way.
+    // "(...)" the inner item. The sim prints boards this way; tests print
+    // them in the board notation (tests/support/BoardNotation.h).
     std::vector<std::string> Picture() const;
 };

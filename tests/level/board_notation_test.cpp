@@ -22,7 +22,10 @@ TEST_F(BoardNotation, EveryCodeBuildsWhatItNames) {
         text.rows = {"1  1  1", "2  " + std::to_string(entry.editorId) + "  2", "3  3  3"};
         const LevelBuildResult result = build(text);
         ASSERT_TRUE(result) << result.message;
-        EXPECT_EQ(notation::PrintToken(notation::TokenOf(*cell(1, 1))), entry.code);
+        // Layered kinds whose code counts no layers print the hits they need.
+        const std::string printed = notation::PrintToken(notation::TokenOf(*cell(1, 1)));
+        EXPECT_EQ(printed.substr(0, entry.code.size()), entry.code);
+        EXPECT_EQ(printed.find_first_not_of("0123456789", entry.code.size()), std::string::npos) << printed;
     }
 }
 

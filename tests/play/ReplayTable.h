@@ -1,21 +1,11 @@
 #pragma once
 // Tables of sim replays: a case is a hand-made level, the taps the sim plays
-// and the board, goals and score it must end with. Levels are board
-// pictures, rows from the top, cells separated by spaces:
-//   Y R B G P O          cubes
-//   #                    no cell
-//   H V * @Y..@O         horizontal, vertical rocket, bomb, disco ball of a colour
-//   Crate1..Crate4       crate with layers
-//   ColoredCrateR1..3    coloured crate (colour letter, layers)
-//   ColoredBalloonR      coloured balloon
-//   Balloon Pinata LightBulb MetalCrate Honey Watermelon Hanoi Penguin
-//   Gift EasterEgg Barrel Frame
-//   Barrel@              a barrel from the barrel group, which releases
-//                        what the case's barrel weights draw
-//   Frame(X)             X in a cage (the "frame" property)
-//   X+b                  X under a bubble
-// Expected boards use BoardSnapshot::Picture() codes; "?" matches any cell
-// and "A|B" either code (a rocket whose orientation is drawn).
+// and the board, goals and score it must end with. Levels and expected
+// boards are pictures in the board notation (tests/support/BoardNotation.h,
+// docs/levels.md); "2" is the marker of group2, the barrel group, whose
+// barrels release what the case's barrel weights draw. In expected boards
+// "?" matches any cell, "D?" any code that starts "D" (a disco ball of a
+// drawn colour) and "A|B" either code (a rocket whose orientation is drawn).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,6 +22,7 @@
 #include "game/play/BoardRestCheck.h"
 #include "game/play/PlaySession.h"
 #include "tests/play/PlayTestLevel.h"
+#include "tests/support/BoardNotation.h"
 
 namespace replaytable {
 
@@ -51,61 +42,7 @@ struct ReplayCase {
     std::string barrelWeights = "r:1";
 };
 
-struct CellCode {
-    int id = -1;
-    bool frame = false;
-    bool bubble = false;
-};
-
-inline int ColourIndex(char letter) {
-    static const std::string kColours = "YRBGPO";
-    const size_t index = kColours.find(letter);
-    return index == std::string::npos ? -1 : static_cast<int>(index);
-}
-
-// Editor ids of docs/levels.md; -1 for a code this table does not know.
-inline int ObstacleId(const std::string& code) {
-    static const std::map<std::string, int> kIds = {
-        {"H", 81},          {"V", 82},      {"*", 83},          {"Balloon", 63}, {"Pinata", 62},  {"LightBulb", 64},
-        {"MetalCrate", 92}, {"Honey", 95},  {"Watermelon", 91}, {"Hanoi", 48},   {"Penguin", 78}, {"Gift", 47},
-        {"EasterEgg", 71},  {"Barrel", 79}, {"Frame", 46},      {"Barrel@", 22},  // group2's marker: the barrel group
-    };
-    if (const auto found = kIds.find(code); found != kIds.end()) return found->second;
-    if (code.size() == 1 && ColourIndex(code[0]) >= 0) return ColourIndex(code[0]) + 1;
-    if (code.size() == 2 && code[0] == '@' && ColourIndex(code[1]) >= 0) return 84 + ColourIndex(code[1]);
-    if (code.size() == 6 && code.rfind("Crate", 0) == 0 && code[5] >= '1' && code[5] <= '4')
-        return 64 + (code[5] - '0');
-    if (code.size() == 14 && code.rfind("ColoredCrate", 0) == 0) {
-        const int colour = ColourIndex(code[12]);
-        const int layers = code[13] - '0';
-        if (colour < 0 || layers < 1 || layers > 3) return -1;
-        return (colour < 2 ? 110 + colour * 3 : 124 + (colour - 2) * 3) + layers - 1;
-    }
-    if (code.size() == 15 && code.rfind("ColoredBalloon", 0) == 0 && ColourIndex(code[14]) >= 0)
-        return 104 + ColourIndex(code[14]);
-    return -1;
-}
-
-inline CellCode ParseCell(std::string code) {
-    CellCode cell;
-    if (code.size() > 2 && code.compare(code.size() - 2, 2, "+b") == 0) {
-        cell.bubble = true;
-        code.resize(code.size() - 2);
-    }
-    if (code.rfind("Frame(", 0) == 0 && code.back() == ')') {
-        cell.frame = true;
-        code = code.substr(6, code.size() - 7);
-    }
-    cell.id = code == "#" ? 0 : ObstacleId(code);
-    return cell;
-}
-
-inline std::vector<std::string> Split(const std::string& row) {
-    std::istringstream in(row);
-    std::vector<std::string> codes;
-    for (std::string code; in >> code;) codes.push_back(code);
-    return codes;
-}
+inline std::vector<std::string> Split(const std::string& row) { return notation::Words(row); }
 
 inline std::string TiledObject(int id, const std::string& properties = "") {
     return R"({"_Id":)" + std::to_string(id) + R"(,"_Ratio":1,"_Properties":[)" + properties + "]}";
@@ -120,15 +57,15 @@ inline std::string LevelJson(const ReplayCase& c) {
         json += (i ? "," : "") + std::string(R"({"_Name":")") + c.goals[i].first + R"(","_Count":)" +
                 std::to_string(c.goals[i].second) + "}";
     json += R"(],"_CellList":[)";
+    std::string error;
+    const std::optional<notation::Picture> picture = notation::ParsePicture(c.rows, error);
+    EXPECT_TRUE(picture) << error << " in " << c.name;
     bool first = true;
-    for (const std::string& row : c.rows) {
-        const std::vector<std::string> codes = Split(row);
-        EXPECT_EQ(codes.size(), width) << "row \"" << row << "\" of " << c.name;
-        for (const std::string& code : codes) {
-            const CellCode cell = ParseCell(code);
-            EXPECT_GE(cell.id, 0) << "unknown cell code " << code << " in " << c.name;
+    for (const auto& row : picture ? picture->rows : decltype(picture->rows){}) {
+        for (const notation::CellToken& cell : row) {
+            const int id = cell.exists ? notation::EditorIdOfCode(cell.code).value_or(15) : 0;  // 15: no kind
             json += (first ? "" : ",") + std::string(R"({"_TiledObject":)") +
-                    TiledObject(cell.id, cell.frame ? R"({"_key":"frame","_value":"1"})" : "") + R"(,"_BubbleCount":)" +
+                    TiledObject(id, cell.caged ? R"({"_key":"frame","_value":"1"})" : "") + R"(,"_BubbleCount":)" +
                     (cell.bubble ? "1" : "0") + "}";
             first = false;
         }
@@ -142,6 +79,8 @@ inline std::string LevelJson(const ReplayCase& c) {
 
 inline bool CodeMatches(const std::string& expected, const std::string& actual) {
     if (expected == "?") return true;
+    if (expected.size() > 1 && expected.back() == '?')
+        return actual.compare(0, expected.size() - 1, expected, 0, expected.size() - 1) == 0;
     for (size_t start = 0;;) {
         const size_t bar = expected.find('|', start);
         if (expected.substr(start, bar - start) == actual) return true;
@@ -185,9 +124,10 @@ inline void RunCase(const ReplayCase& c, uint32_t seed = 1) {
     const std::optional<SessionResult> result = PlaySession::Simulate(LevelSource::File(path), seed, c.taps, error);
     ASSERT_TRUE(result) << error;
     EXPECT_TRUE(result->rejectedTaps.empty()) << "a tap made no move: " << result->ToJson();
-    EXPECT_TRUE(PictureMatches(c.expected, result->board.Picture())) << "expected board\n"
-                                                                     << Lines(c.expected) << "sim board\n"
-                                                                     << Lines(result->board.Picture());
+    const std::vector<std::string> board = notation::Print(result->board);
+    EXPECT_TRUE(PictureMatches(c.expected, board)) << "expected board\n"
+                                                   << Lines(c.expected) << "sim board\n"
+                                                   << Lines(board);
     if (!c.goalsLeft.empty()) {
         std::vector<int> left;
         for (const GoalState& goal : result->goals) left.push_back(goal.remaining);

@@ -27,10 +27,8 @@
 #include "game/board/MatchType.h"
 #include "game/board/TiledEditorId.h"
 #include "game/level/ItemKinds.h"
-#include "game/obstacles/ColoredCrateItem.h"
 #include "game/play/BoardSnapshot.h"
 #include "game/play/ItemTypeName.h"
-#include "game/powerups/DiscoBallItem.h"
 
 namespace notation {
 
@@ -150,41 +148,46 @@ inline std::optional<Picture> ParsePicture(const std::vector<std::string>& lines
 }
 
 // The code of what a cell shows: the table's code whose editor id makes an
-// item of this kind, colour, orientation and layers; the kind's name when
-// no code makes it.
-inline std::string CodeOf(const ItemSnapshot& item, MatchType colour) {
+// item of this kind, colour, orientation and layers (the kind's name when no
+// code makes it). A layered kind whose code does not count layers prints
+// the hits it still needs after its code ("GI1").
+inline std::string CodeOf(const ItemSnapshot& item) {
     for (const KindCode& entry : CodeTable()) {
         const TiledEditorId id = entry.editorId;
         if (TiledEditorIdAsItemType(id) != item.type) continue;
-        if (TiledEditorIdColor(id) != MatchType::None && TiledEditorIdColor(id) != colour) continue;
+        if (TiledEditorIdColor(id) != MatchType::None && TiledEditorIdColor(id) != item.colour) continue;
         if (item.type == ItemType::Rocket && TiledEditorIdIsVerticalRocket(id) != item.vertical) continue;
-        if (TiledEditorIdCrateLayers(id, 0) != 0 && TiledEditorIdCrateLayers(id, 0) != item.layers) continue;
-        return entry.code;
+        const int codedLayers = TiledEditorIdCrateLayers(id, 0);
+        if (codedLayers != 0 && codedLayers != item.layers) continue;
+        return codedLayers == 0 && item.layers > 0 ? entry.code + std::to_string(item.layers) : entry.code;
     }
-    return std::string(ItemTypeName(item.type));
+    std::string name(ItemTypeName(item.type));
+    return item.layers > 0 ? name + std::to_string(item.layers) : name;
 }
 
-// Disco balls and coloured crates carry a colour they do not match with.
-inline MatchType ColourOf(Item& item) {
-    if (const auto* disco = dynamic_cast<const DiscoBallItem*>(&item)) return disco->get_Colour();
-    if (const auto* crate = dynamic_cast<const ColoredCrateItem*>(&item)) return crate->get_Colour();
-    return item.GetMatchType();
+inline CellToken TokenOf(const std::optional<CellSnapshot>& cell) {
+    CellToken token;
+    token.exists = cell.has_value();
+    if (!cell) return token;
+    token.bubble = cell->bubble;
+    if (!cell->item) return token;
+    if (cell->item->type == ItemType::Frame && cell->item->inner) {
+        token.caged = true;
+        token.code = CodeOf(*cell->item->inner);
+    } else {
+        token.code = CodeOf(*cell->item);
+    }
+    return token;
 }
 
 inline CellToken TokenOf(const Cell& cell) {
-    CellToken token;
-    token.exists = cell.exists;
-    token.bubble = cell.exists && cell.hasBubble;
-    if (!cell.exists || !cell.get_HasItem()) return token;
-    Item& item = *cell.get_CurrentItem();
-    const ItemSnapshot snapshot = ItemSnapshot::Of(item);
-    if (snapshot.type == ItemType::Frame && snapshot.inner) {
-        token.caged = true;
-        token.code = CodeOf(*snapshot.inner, ColourOf(*item.GetSubItem()));
-    } else {
-        token.code = CodeOf(snapshot, ColourOf(item));
+    std::optional<CellSnapshot> snapshot;
+    if (cell.exists) {
+        snapshot.emplace();
+        snapshot->bubble = cell.hasBubble;
+        if (cell.get_HasItem()) snapshot->item = ItemSnapshot::Of(*cell.get_CurrentItem());
     }
-    return token;
+    return TokenOf(snapshot);
 }
 
 // Rows of tokens as a picture: the top row first, columns aligned with at
@@ -222,6 +225,15 @@ inline std::vector<std::string> Print(const Grid& grid) {
     for (int y = grid.height - 1; y >= 0; --y) {
         auto& row = picture.rows.emplace_back();
         for (int x = 0; x < grid.width; ++x) row.push_back(TokenOf(*grid.GetCell(x, y)));
+    }
+    return Print(picture);
+}
+
+inline std::vector<std::string> Print(const BoardSnapshot& board) {
+    Picture picture;
+    for (const auto& cells : board.rows) {
+        auto& row = picture.rows.emplace_back();
+        for (const std::optional<CellSnapshot>& cell : cells) row.push_back(TokenOf(cell));
     }
     return Print(picture);
 }
