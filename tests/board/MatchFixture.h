@@ -1,20 +1,17 @@
 #pragma once
-// Boards for match-finding tests, drawn as pictures, top row first:
+// Boards for match-finding tests, drawn in the board notation
+// (tests/support/BoardNotation.h), top row first. Power-ups and crates are
+// stand-ins of their kind (all the finder asks of them), and two stand-ins
+// of this fixture give a cube's motion, which a level cannot make (creation
+// clears the falling flag):
 //
-//   Y R B G P O  a resting cube of that colour     .   an existing empty cell
-//   Rv           a falling cube                    #   a hole (no cell)
-//   Re           an entering cube                  C   an obstacle (crate)
-//   rk bm db     rocket, bomb, disco ball          RB  a rocket-and-bomb combo item
+//   Rv   a falling cube of that colour      Re   an entering cube
 //
-// The notation is the board fixture's, plus falling and entering cubes and
-// power-ups, which that fixture cannot make (creation clears the falling
-// flag) and which these tests need without a level. A group is compared as
-// a picture too: 'x' for a cell of the group, '.' for any other position.
+// A group is compared as a picture too: 'x' for a cell of the group, '.' for
+// any other position.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +22,7 @@
 #include "game/board/MatchGroup.h"
 #include "game/board/SolidColorItem.h"
 #include "game/board/SpriteBasedItem.h"
+#include "tests/support/BoardNotation.h"
 
 namespace matchtest {
 
@@ -44,61 +42,54 @@ public:
     ItemType GetItemType() override { return ItemType::Crate; }
 };
 
-inline std::vector<std::string> Tokens(const std::string& row) {
-    std::istringstream in(row);
-    std::vector<std::string> out;
-    for (std::string t; in >> t;) out.push_back(t);
-    return out;
+// "Rv", "Re": a cube letter and its motion.
+inline bool IsMovingCube(const std::string& word) {
+    return word.size() == 2 && std::string("YRBGPO").find(word[0]) != std::string::npos &&
+           (word[1] == 'v' || word[1] == 'e');
 }
 
-inline engine::Ptr<Item> MakeItem(const std::string& token) {
-    static const std::map<char, ItemType> cubes = {{'Y', ItemType::SolidYellow}, {'R', ItemType::SolidRed},
-                                                   {'B', ItemType::SolidBlue},   {'G', ItemType::SolidGreen},
-                                                   {'P', ItemType::SolidPurple}, {'O', ItemType::SolidOrange}};
-    static const std::map<std::string, ItemType> powerUps = {
-        {"rk", ItemType::Rocket}, {"bm", ItemType::Bomb}, {"db", ItemType::DiscoBall}, {"RB", ItemType::RocketAndBomb}};
-    if (token == "C") return engine::make<StandInCrate>();
-    if (auto p = powerUps.find(token); p != powerUps.end()) {
-        auto item = engine::make<StandInPowerUp>(p->second);
+inline engine::Ptr<Item> MakeItem(const std::string& code) {
+    const std::optional<TiledEditorId> id = notation::EditorIdOfCode(IsMovingCube(code) ? code.substr(0, 1) : code);
+    const ItemType kind =
+        notation::ComboOfCode(code).value_or(id ? TiledEditorIdAsItemType(*id) : ItemType::None);
+    if (IsSolidColorItemType(kind)) {
+        auto item = engine::make<SolidColorItem>();
+        item->SetupItem(kind);
         item->AfterPoolInit();
+        item->falling = IsMovingCube(code) && code[1] == 'v';
+        item->entering = IsMovingCube(code) && code[1] == 'e';
         return item;
     }
-    auto cube = cubes.find(token[0]);
-    if (cube == cubes.end()) ADD_FAILURE() << "unknown board token '" << token << "'";
-    auto item = engine::make<SolidColorItem>();
-    item->SetupItem(cube != cubes.end() ? cube->second : ItemType::SolidRed);
+    if (kind == ItemType::Crate) return engine::make<StandInCrate>();
+    auto item = engine::make<StandInPowerUp>(kind);
     item->AfterPoolInit();
-    item->falling = token.size() > 1 && token[1] == 'v';
-    item->entering = token.size() > 1 && token[1] == 'e';
     return item;
 }
 
 class Board {
 public:
-    explicit Board(const std::vector<std::string>& picture) {
-        const int height = static_cast<int>(picture.size());
-        const int width = height > 0 ? static_cast<int>(Tokens(picture[0]).size()) : 0;
-        Grid::Columns columns(static_cast<size_t>(width));
-        std::vector<std::vector<std::string>> tokens;
-        for (const auto& row : picture) tokens.push_back(Tokens(row));
-        for (int x = 0; x < width; ++x) {
-            for (int y = 0; y < height; ++y) {
+    explicit Board(const std::vector<std::string>& lines) {
+        std::string error;
+        const std::optional<notation::Picture> picture = notation::ParsePicture(lines, error, IsMovingCube);
+        if (!picture) ADD_FAILURE() << error;
+        const notation::Picture board = picture.value_or(notation::Picture{});
+        Grid::Columns columns(static_cast<size_t>(board.Width()));
+        for (int x = 0; x < board.Width(); ++x) {
+            for (int y = 0; y < board.Height(); ++y) {
                 auto cell = std::make_unique<Cell>();
                 cell->X = x;
                 cell->Y = y;
-                const auto& row = tokens[static_cast<size_t>(height - 1 - y)];
-                const std::string token = x < static_cast<int>(row.size()) ? row[static_cast<size_t>(x)] : "#";
-                cell->exists = token != "#";
+                cell->exists = board.At(x, y).exists;
                 columns[static_cast<size_t>(x)].push_back(std::move(cell));
             }
         }
         grid = std::make_unique<Grid>(std::move(columns));
         grid->LinkCells();
-        for (int x = 0; x < width; ++x) {
-            for (int y = 0; y < height; ++y) {
-                const std::string& token = tokens[static_cast<size_t>(height - 1 - y)][static_cast<size_t>(x)];
-                if (token == "#" || token == ".") continue;
-                engine::Ptr<Item> item = MakeItem(token);
+        for (int x = 0; x < board.Width(); ++x) {
+            for (int y = 0; y < board.Height(); ++y) {
+                const notation::CellToken& token = board.At(x, y);
+                if (token.code.empty()) continue;
+                engine::Ptr<Item> item = MakeItem(token.code);
                 at(x, y)->set_CurrentItem(item.get());
             }
         }

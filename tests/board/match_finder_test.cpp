@@ -72,7 +72,7 @@ TEST_F(MatchTest, EnteringCubeJoinsButMarksTheGroupMoving) {
 // Only a resting cube starts a cube group; anything else, even no cell at
 // all, gives a summarised empty group rather than a crash.
 TEST_F(MatchTest, NonCubeStartGivesEmptyGroup) {
-    Board b({"rk C .",
+    Board b({"H C1 .",
              "R  R R"});
     for (Cell* cell : {b.at(0, 1), b.at(1, 1), b.at(2, 1), static_cast<Cell*>(nullptr)}) {
         MatchGroupPtr group = b.finder->GetSingleMatch(cell);
@@ -87,7 +87,7 @@ TEST_F(MatchTest, NonCubeStartGivesEmptyGroup) {
 // the power-up never takes the cubes.
 TEST_F(MatchTest, CubeRingAndPowerUpStayApart) {
     Board b({"R R  R",
-             "R rk R",
+             "R H R",
              "R R  R"});
     MatchGroupPtr ring = b.finder->GetSingleMatch(b.at(0, 0));
     EXPECT_EQ(b.Picture(*ring), (std::vector<std::string>{"xxx",
@@ -104,8 +104,8 @@ TEST_F(MatchTest, CubeRingAndPowerUpStayApart) {
 // Power-ups touch only orthogonally: a diagonal pair is two lone power-ups
 // (the case in which a bomb sets off its neighbour by its burst).
 TEST_F(MatchTest, DiagonalPowerUpsDoNotCombine) {
-    Board b({"R  bm",
-             "bm R "});
+    Board b({"R  *",
+             "* R "});
     MatchGroupPtr group = b.finder->GetComboMatch(b.at(0, 0));
     EXPECT_EQ(group->Size, 1);
     EXPECT_FALSE(group->isCombo);
@@ -136,8 +136,8 @@ void ExpectEachExistingCellOnce(const Board& b, const std::vector<MatchGroupPtr>
 // only power-ups, and empty cells and obstacles are groups of one.
 TEST_F(MatchTest, ScanListsEveryRegionOnce) {
     Board b({"R  R  B  #",
-             "rk R  bm C",
-             "B  db bm ."});
+             "H R  * C1",
+             "B  DR * ."});
     std::vector<MatchGroupPtr> list;
     b.finder->PopulateAllMatches(list);
     ExpectEachExistingCellOnce(b, list);
@@ -163,8 +163,8 @@ TEST_F(MatchTest, ScanListsEveryRegionOnce) {
 // A board of obstacles has no move, but every cell is still listed, each as
 // a group of one that cannot explode.
 TEST_F(MatchTest, ScanOfObstaclesGivesGroupsOfOne) {
-    Board b({"C C #",
-             "C . C"});
+    Board b({"C1 C1 #",
+             "C1 . C1"});
     std::vector<MatchGroupPtr> list;
     b.finder->PopulateAllMatches(list);
     ASSERT_EQ(list.size(), 5u);
@@ -200,7 +200,7 @@ TEST_F(MatchTest, ScanAppendsToTheCallersList) {
 // too early would split or lose regions.
 TEST_F(MatchTest, ScanAgreesWithTapGroupsOnRandomBoards) {
     std::mt19937 random(20240611);
-    const char* tokens[] = {"R", "B", "G", "rk", "bm", ".", "C", "#"};
+    const char* tokens[] = {"R", "B", "G", "H", "*", ".", "C1", "#"};
     std::discrete_distribution<int> pick({5, 5, 4, 1, 1, 1, 1, 1});
     for (int round = 0; round < 40; ++round) {
         std::vector<std::string> picture;

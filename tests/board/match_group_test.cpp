@@ -79,27 +79,27 @@ TEST_P(MatchGroupComboTest, TouchingPowerUpsMakeOneCombo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MatchGroupComboTest,
-    ::testing::Values(ComboCase{"RocketRocket", {"rk rk"}, true, ItemType::DoubleRocket},
-                      ComboCase{"RocketBomb", {"rk bm"}, true, ItemType::RocketAndBomb},
-                      ComboCase{"BombBomb", {"bm bm"}, true, ItemType::DoubleBomb},
-                      ComboCase{"DiscoRocket", {"db rk"}, true, ItemType::DiscoBallAndRocket},
-                      ComboCase{"DiscoBomb", {"db bm"}, true, ItemType::DiscoBallAndBomb},
-                      ComboCase{"DiscoDisco", {"db db"}, true, ItemType::DoubleDiscoBall},
-                      ComboCase{"DiscoRocketBomb", {"db rk bm"}, true, ItemType::DiscoBallAndBomb},
-                      ComboCase{"TwoRocketsOneBomb", {"rk rk",
-                                                      "bm C"}, true, ItemType::RocketAndBomb},
-                      ComboCase{"TwoDiscosAndMore", {"db db rk bm"}, true, ItemType::DoubleDiscoBall},
-                      ComboCase{"ThreeRockets", {"rk rk rk"}, true, ItemType::DoubleRocket},
+    ::testing::Values(ComboCase{"RocketRocket", {"H H"}, true, ItemType::DoubleRocket},
+                      ComboCase{"RocketBomb", {"H *"}, true, ItemType::RocketAndBomb},
+                      ComboCase{"BombBomb", {"* *"}, true, ItemType::DoubleBomb},
+                      ComboCase{"DiscoRocket", {"DR H"}, true, ItemType::DiscoBallAndRocket},
+                      ComboCase{"DiscoBomb", {"DR *"}, true, ItemType::DiscoBallAndBomb},
+                      ComboCase{"DiscoDisco", {"DR DR"}, true, ItemType::DoubleDiscoBall},
+                      ComboCase{"DiscoRocketBomb", {"DR H *"}, true, ItemType::DiscoBallAndBomb},
+                      ComboCase{"TwoRocketsOneBomb", {"H H",
+                                                      "* C1"}, true, ItemType::RocketAndBomb},
+                      ComboCase{"TwoDiscosAndMore", {"DR DR H *"}, true, ItemType::DoubleDiscoBall},
+                      ComboCase{"ThreeRockets", {"H H H"}, true, ItemType::DoubleRocket},
                       // A combo item is not counted: a bomb next to one is just a bomb.
-                      ComboCase{"BombNextToComboItem", {"bm RB"}, false, ItemType::None},
-                      ComboCase{"LoneRocket", {"rk R"}, false, ItemType::None}),
+                      ComboCase{"BombNextToComboItem", {"* H*"}, false, ItemType::None},
+                      ComboCase{"LoneRocket", {"H R"}, false, ItemType::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A cube next to the power-ups never joins them, so no combo takes a cube.
 TEST_F(MatchTest, PowerUpGroupHoldsOnlyPowerUps) {
     Board b({"R  R  .",
-             "rk bm R",
-             "R  db R"});
+             "H * R",
+             "R  DR R"});
     MatchGroupPtr group = b.finder->GetComboMatch(b.at(0, 1));
     EXPECT_EQ(b.Picture(*group), (std::vector<std::string>{"...",
                                                            "xx.",
@@ -111,11 +111,11 @@ TEST_F(MatchTest, PowerUpGroupHoldsOnlyPowerUps) {
 // The disco combos read their disco ball from the group: the first one in
 // group order, not any disco ball.
 TEST_F(MatchTest, FirstDiscoBallFollowsGroupOrder) {
-    Board b({"rk db db"});
+    Board b({"H DR DR"});
     MatchGroupPtr group = b.finder->GetComboMatch(b.at(0, 0));
     EXPECT_EQ(group->GetFirstDiscoBall(), b.at(1, 0)->get_CurrentItem());
 
-    Board noDisco({"rk bm"});
+    Board noDisco({"H *"});
     EXPECT_EQ(noDisco.finder->GetComboMatch(noDisco.at(0, 0))->GetFirstDiscoBall(), nullptr);
 }
 
@@ -185,7 +185,7 @@ TEST_F(MatchTest, PoolKeepsAtMost101Spares) {
 TEST_F(MatchTest, RepeatedScansReuseThePooledGroups) {
     Board b({"R B R B",
              "G G Y Y",
-             "rk . C O"});
+             "H . C1 O"});
     std::vector<MatchGroupPtr> list;
     b.finder->PopulateAllMatches(list);
     list.clear();

@@ -52,6 +52,21 @@ inline const std::vector<KindCode>& CodeTable() {
     return table;
 }
 
+// Combos have no editor id: taps make them, fixtures place them by kind.
+inline const std::vector<std::pair<std::string, ItemType>>& ComboCodes() {
+    static const std::vector<std::pair<std::string, ItemType>> combos = {
+        {"HH", ItemType::DoubleRocket},       {"H*", ItemType::RocketAndBomb},     {"**", ItemType::DoubleBomb},
+        {"DH", ItemType::DiscoBallAndRocket}, {"D*", ItemType::DiscoBallAndBomb}, {"DD", ItemType::DoubleDiscoBall}};
+    return combos;
+}
+
+inline std::optional<ItemType> ComboOfCode(std::string_view code) {
+    for (const auto& [combo, type] : ComboCodes()) {
+        if (combo == code) return type;
+    }
+    return std::nullopt;
+}
+
 inline std::optional<TiledEditorId> EditorIdOfCode(std::string_view code) {
     for (const KindCode& entry : CodeTable()) {
         if (entry.code == code) return entry.editorId;
@@ -86,7 +101,7 @@ inline std::optional<CellToken> ParseToken(std::string_view text) {
         return token;
     }
     if (text == ".") return token.caged ? std::nullopt : std::optional(token);
-    if (!EditorIdOfCode(text)) return std::nullopt;
+    if (!EditorIdOfCode(text) && !ComboOfCode(text)) return std::nullopt;
     token.code = std::string(text);
     return token;
 }
@@ -160,6 +175,9 @@ inline std::string CodeOf(const ItemSnapshot& item) {
         const int codedLayers = TiledEditorIdCrateLayers(id, 0);
         if (codedLayers != 0 && codedLayers != item.layers) continue;
         return codedLayers == 0 && item.layers > 0 ? entry.code + std::to_string(item.layers) : entry.code;
+    }
+    for (const auto& [combo, type] : ComboCodes()) {
+        if (type == item.type) return combo;
     }
     std::string name(ItemTypeName(item.type));
     return item.layers > 0 ? name + std::to_string(item.layers) : name;
