@@ -5,9 +5,11 @@
 //     board({"R  R  B",
 //            "R  .  B"});     // (0,0) is the R at the bottom left
 //
-// Tokens: Y R B G P O cubes, "." an existing empty cell, "#" a cell that
-// does not exist. A trailing "b" puts a bubble on the cell ("Rb", ".b").
-// Other tokens go to the fixture's extra factory (power-ups, obstacles).
+// Tokens are the board notation's (tests/support/BoardNotation.h): cubes
+// Y R B G P O, "." an existing empty cell, "#" a cell that does not exist,
+// "+b" a bubble on the cell ("R+b", ".+b"). Every other code (with its "^"
+// when caged), and a fixture's own stand-ins, go to the fixture's extra
+// factory (power-ups, obstacles).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -35,6 +37,7 @@
 #include "game/powerups/ParticleLibrary.h"
 #include "game/services/SoundManager.h"
 #include "game/board/FallManager.h"
+#include "tests/support/BoardNotation.h"
 #include "tests/support/HeadlessGame.h"
 
 // A goal panel with fixed icons that remembers what it was told.
@@ -87,30 +90,28 @@ protected:
         HeadlessGame::CleanUp();
     }
 
-    void board(const std::vector<std::string>& picture, const ExtraFactory& extra = {}) {
-        std::vector<std::vector<std::string>> rows;
-        for (const std::string& line : picture) rows.push_back(Tokens(line));
-        const int height = static_cast<int>(rows.size());
-        const int width = height > 0 ? static_cast<int>(rows.front().size()) : 0;
-        for (const auto& row : rows) ASSERT_EQ(static_cast<int>(row.size()), width) << "ragged board picture";
+    void board(const std::vector<std::string>& lines, const ExtraFactory& extra = {}) {
+        std::string error;
+        // Words outside the notation may be the fixture's stand-ins.
+        const std::optional<notation::Picture> picture =
+            notation::ParsePicture(lines, error, [&](const std::string&) { return bool(extra); });
+        ASSERT_TRUE(picture) << error;
 
-        grid = HeadlessGame::NewGrid(boardNode.get(), level.get(), width, height,
-                                     [&](int x, int y) { return TokenAt(rows, x, y) != "#"; });
+        grid = HeadlessGame::NewGrid(boardNode.get(), level.get(), picture->Width(), picture->Height(),
+                                     [&](int x, int y) { return picture->At(x, y).exists; });
 
         for (Cell* cell : grid->WalkOnExistings()) {
-            std::string token = TokenAt(rows, cell->X, cell->Y);
-            if (token.size() > 1 && token.back() == 'b') {
-                cell->AddBubble(false);
-                token.pop_back();
-            }
-            if (token == ".") continue;
-            const ItemType cube = CubeKind(token);
-            if (cube != ItemType::None) {
+            const notation::CellToken& token = picture->At(cell->X, cell->Y);
+            if (token.bubble) cell->AddBubble(false);
+            if (token.code.empty()) continue;
+            const ItemType cube = CubeKind(token.code);
+            if (cube != ItemType::None && !token.caged) {
                 ASSERT_TRUE(builder->CreateItemAtCell(cube, cell));
                 continue;
             }
-            engine::Ptr<Item> item = extra ? extra(token) : nullptr;
-            ASSERT_TRUE(item) << "unknown board token '" << token << "'";
+            const std::string code = token.code + (token.caged ? "^" : "");
+            engine::Ptr<Item> item = extra ? extra(code) : nullptr;
+            ASSERT_TRUE(item) << "unknown board token '" << code << "'";
             item->AfterPoolInit();
             item->OnItemCreated(level.get());
             cell->set_CurrentItem(item.get());
@@ -137,7 +138,7 @@ protected:
         std::vector<std::string> out;
         for (const std::string& line : lines) {
             std::string joined;
-            for (const std::string& token : Tokens(line)) joined += (joined.empty() ? "" : "  ") + token;
+            for (const std::string& token : notation::Words(line)) joined += (joined.empty() ? "" : "  ") + token;
             out.push_back(joined);
         }
         return out;
@@ -177,15 +178,6 @@ protected:
     std::vector<std::string> playedSounds;
 
 private:
-    static std::vector<std::string> Tokens(const std::string& line) {
-        std::istringstream words(line);
-        std::vector<std::string> tokens;
-        for (std::string token; words >> token;) tokens.push_back(token);
-        return tokens;
-    }
-    static const std::string& TokenAt(const std::vector<std::vector<std::string>>& rows, int x, int y) {
-        return rows[rows.size() - 1 - static_cast<size_t>(y)][static_cast<size_t>(x)];
-    }
     static std::string TokenOf(Cell* cell) {
         if (!cell->exists) return "#";
         std::string token = ".";
@@ -193,7 +185,7 @@ private:
             const MatchType colour = cell->get_CurrentItem()->GetMatchType();
             token = IsCubeColor(colour) ? std::string(1, "YRBGPO"[MatchTypeIndex(colour)]) : "?";
         }
-        if (cell->hasBubble) token += "b";
+        if (cell->hasBubble) token += "+b";
         return token;
     }
 };

@@ -8,7 +8,7 @@ class CellBubble : public BoardFixture {};
 // Two bubbles popped in one frame: the sound plays once (one shared frame
 // for all cells) but the goal drops twice; the next frame plays again.
 TEST_F(CellBubble, TwoPopsInOneFramePlayOneSoundAndCountTwice) {
-    board({"Rb  Bb  Gb"});
+    board({"R+b  B+b  G+b"});
     level->AddGoal(Goal("bubblegoal", 5));
     goalIcon(ItemType::Bubble, {100, 1200});
     cell(0, 0)->RemoveBubble();
@@ -25,7 +25,7 @@ TEST_F(CellBubble, TwoPopsInOneFramePlayOneSoundAndCountTwice) {
 
 // The 500 bonus belongs to the pop frame only.
 TEST_F(CellBubble, BubbleScoreOnlyInThePopFrame) {
-    board({"Rb  R"});
+    board({"R+b  R"});
     EXPECT_EQ(cell(0, 0)->GetBubbleScoreIfPossible(), 0);
     cell(0, 0)->RemoveBubble();
     EXPECT_EQ(cell(0, 0)->GetBubbleScoreIfPossible(), 500);
@@ -46,7 +46,7 @@ TEST_F(CellBubble, NoBubbleNoPop) {
 // A reserved bubble counts as added at once but shows only when its flight
 // lands; later bubbles draw over earlier ones.
 TEST_F(CellBubble, ReservedBubbleAppearsOnLanding) {
-    board({".  .b"});
+    board({".  .+b"});
     EXPECT_EQ(BubbleController::getInstance().get_AddedBubbleCount(), 1);
     Cell* c = cell(0, 0);
     c->AddBubble(true);
@@ -86,7 +86,7 @@ TEST_F(CellBubble, ShakeReplacesTheRunningAnimation) {
 
 // Hiding keeps the bubble (an item covers it); removing ends it.
 TEST_F(CellBubble, HideKeepsTheBubble) {
-    board({".b"});
+    board({".+b"});
     Cell* c = cell(0, 0);
     c->HideBubble();
     EXPECT_TRUE(c->hasBubble);

@@ -128,11 +128,11 @@ TEST_F(TapResolution, PowerUpWithoutClassLeavesTheCellEmpty) {
 // the group's one score rises by 500 each, and the pop sounds once.
 TEST_F(TapResolution, BubblesUnderTheGroupPop) {
     level->AddGoal(Goal("bubblegoal", 5));
-    play({"Rb  Rb  B",
-          "R   Y   Bb"});
+    play({"R+b  R+b  B",
+          "R   Y   B+b"});
     tap(0, 0);
     EXPECT_EQ(picture(), normalized({".  .  B",
-                                     ".  Y  Bb"}));
+                                     ".  Y  B+b"}));
     EXPECT_EQ(level->get_Goals()[0].Count, 3);
     EXPECT_EQ(score(), 30 + 2 * 500);
     EXPECT_EQ(played("sound/bubbleX.wav"), 1);

@@ -32,7 +32,7 @@ TEST_F(BoardNotation, EveryCodeBuildsWhatItNames) {
 // A cage and a bubble print as "^" and "+b" after the code of what they hold.
 TEST_F(BoardNotation, CagesAndBubblesPrint) {
     LevelText text;
-    text.rows = {"1  2b  3", "2  2   1"};
+    text.rows = {"1  2+b  3", "2  2    1"};
     text.properties[{0, 1}] = R"([{"_key":"frame","_value":"1"}])";
     const LevelBuildResult result = build(text);
     ASSERT_TRUE(result) << result.message;

@@ -36,12 +36,12 @@ TEST_F(BuilderBuild, ShippedLevelGivesTheFileBoard) {
 TEST_F(BuilderBuild, ShapeHolesBubblesAndMarkers) {
     LevelText text;
     text.rows = {"0   21  2",
-                 "3b  22  9",
+                 "3+b  22  9",
                  "21  1   0"};
     text.groups = {{4}};
     ASSERT_TRUE(build(text));
     EXPECT_EQ(picture(), (Rows{"#  G  R",
-                               "Bb  .  .",
+                               "B+b  .  .",
                                "G  Y  #"}));
     EXPECT_FALSE(cell(2, 0)->exists);
     EXPECT_TRUE(cell(1, 1)->exists);

@@ -5,13 +5,15 @@
 // files or from small texts written in the test:
 //
 //     LevelText level;
-//     level.rows = {"2  2  0",      // top file row first; editor ids,
-//                   "3b 21 1"};     // "b" adds a bubble
+//     level.rows = {"2    2   0",      // top file row first; editor ids,
+//                   "3+b  21  1"};     // "+b" adds a bubble
 //     build(level);
-//     EXPECT_EQ(picture(), (Rows{"R  R  #", "Bb ?  Y"}));
+//     EXPECT_EQ(picture(), (Rows{"R  R  #", "B+b ?  Y"}));
 //
-// Pictures: Y R B G P O cubes, "." an existing empty cell, "#" a hole, "?"
-// an item that is not a cube; a trailing "b" marks a bubble.
+// Level texts are editor ids, as the file holds them (the builder's own
+// subject); pictures are the board notation's cubes, "." an existing empty
+// cell, "#" a hole and "+b" a bubble, with "?" for an item that is not a
+// cube.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -71,8 +73,8 @@ struct LevelText {
         for (int r = 0; r < height; ++r) {
             for (int x = 0; x < width; ++x) {
                 std::string token = tokens[static_cast<size_t>(r)][static_cast<size_t>(x)];
-                const bool bubble = !token.empty() && token.back() == 'b';
-                if (bubble) token.pop_back();
+                const bool bubble = token.size() > 2 && token.compare(token.size() - 2, 2, "+b") == 0;
+                if (bubble) token.resize(token.size() - 2);
                 const auto props = properties.find({x, r});
                 if (!cells.empty()) cells += ",";
                 cells += R"({"_TiledObject":{"_Id":)" + token + R"(,"_Ratio":0,"_Properties":)" +
@@ -204,7 +206,7 @@ protected:
             const bool cube = IsSolidColorItemType(cell->get_CurrentItem()->GetItemType());
             token = cube ? std::string(1, "YRBGPO"[MatchTypeIndex(colour)]) : "?";
         }
-        if (cell->hasBubble) token += "b";
+        if (cell->hasBubble) token += "+b";
         return token;
     }
 

@@ -186,7 +186,7 @@ TEST_F(LevelGoals, GoalCoveredByTheStartingBoardStopsRefill) {
 // count minus the bubbles added so far.
 TEST_F(LevelGoals, LeftBubbleCount) {
     EXPECT_EQ(level->LeftBubbleCount(), 0);
-    fallBoard({"Rb  Bb  G"});
+    fallBoard({"R+b  B+b  G"});
     level->AddGoal(Goal("bubblegoal", 5));
     EXPECT_EQ(level->LeftBubbleCount(), 3);
 }

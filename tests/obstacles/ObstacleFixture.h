@@ -1,7 +1,7 @@
 #pragma once
 // Board pictures with the real obstacle classes, built by the level
 // builder's factory from their editor ids, played headless with the flow
-// updater running. Tokens on top of the cubes and power-ups (H V Bm) of the
+// updater running. Tokens on top of the cubes and power-ups (H V * D<c>) of the
 // power-up fixture; layered kinds print their hits still needed:
 //
 //     C1..C4  crate              KR2  coloured crate (colour, layers)

@@ -67,7 +67,7 @@ TEST_F(Leftovers, BarrelLeavesThePowerUpOfItsGroup) {
     EXPECT_TRUE(hitNextFrame(0, 0));
     EXPECT_TRUE(hit(1, 0));
     ASSERT_GE(settle(), 0);
-    EXPECT_EQ(obstaclePic(), normalized({"Bm  ."}));
+    EXPECT_EQ(obstaclePic(), normalized({"*  ."}));
     EXPECT_EQ(level->GetItemCountOnGrid(ItemType::Bomb), 1);
     expectAtRest();
 }

@@ -3,7 +3,7 @@
 // updater running, the way a level runs them. Extra tokens on top of the
 // board fixture's cubes:
 //
-//     H V     horizontal / vertical rocket     Bm   bomb
+//     H V     horizontal / vertical rocket     *    bomb
 //     D<c>    disco ball of colour c (DR red)   S    stone: immune to power-ups
 //     C<n>    crate with n layers               K    can toss (wants two hits)
 //     L       leaves its cell when hit, without exploding (scores anyway)
@@ -203,7 +203,7 @@ protected:
     engine::Ptr<Item> Make(const std::string& token) {
         if (token == "H") return Create(ItemType::Rocket, TiledEditorIds::HorizontalRocket);
         if (token == "V") return Create(ItemType::Rocket, TiledEditorIds::VerticalRocket);
-        if (token == "Bm") return Create(ItemType::Bomb, 0);
+        if (token == "*") return Create(ItemType::Bomb, 0);
         if (token.size() == 2 && token[0] == 'D') {
             const ItemType cube = CubeKind(token.substr(1));
             return Create(ItemType::DiscoBall, 84 + MatchTypeIndex(ItemTypeAsMatchType(cube)));
@@ -226,7 +226,7 @@ protected:
 
     static std::string TokenOfItem(Item* it) {
         if (auto* rocket = dynamic_cast<HorizontalRocketItem*>(it)) return rocket->IsHorizantal() ? "H" : "V";
-        if (dynamic_cast<BombItem*>(it)) return "Bm";
+        if (dynamic_cast<BombItem*>(it)) return "*";
         if (auto* disco = dynamic_cast<DiscoBallItem*>(it)) {
             return std::string("D") +
                    (IsCubeColor(disco->get_Colour()) ? "YRBGPO"[MatchTypeIndex(disco->get_Colour())] : '?');

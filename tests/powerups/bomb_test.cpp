@@ -21,7 +21,7 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"Centre",
                 {"R  G  B  Y  O",
                  "G  R  #  B  Y",
-                 "B  Y  Bm S  O",
+                 "B  Y  * S  O",
                  "Y  G  R  B  P",
                  "R  Y  G  B  P"},
                 2, 2,
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"Corner",
                 {"R  G  B",
                  "G  R  Y",
-                 "Bm Y  O"},
+                 "* Y  O"},
                 0, 0,
                 {"R  G  B",
                  ".  .  Y",
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
 // It shakes for 0.6 s and bursts at 0.7 s; the bomb goes and the board is
 // free again 0.05 s later, the same frame taps are taken again.
 TEST_F(Bomb, BurstsAfterTheShake) {
-    powerBoard({"R  Bm G"});
+    powerBoard({"R  * G"});
     engine::Ptr<BombItem> bomb(at<BombItem>(1, 0));
     hit(1, 0);
     EXPECT_TRUE(cell(1, 0)->get_FallRejections() > 0) << "its cell is held from the moment it fires";
@@ -66,7 +66,7 @@ TEST_F(Bomb, BurstsAfterTheShake) {
 // A bomb set off by another bomb's burst waits 0.1 s longer, so the chain
 // goes off one after another: its own burst comes 0.8 s after it was hit.
 TEST_F(Bomb, ChainedBombWaitsLonger) {
-    powerBoard({"R  Bm Bm R  G"});
+    powerBoard({"R  * * R  G"});
     hit(1, 0);
     stepSeconds(0.75f);
     ASSERT_FALSE(cell(0, 0)->get_HasItem());
@@ -84,7 +84,7 @@ TEST_F(Bomb, ChainedBombWaitsLonger) {
 // extra hit only once the whole area has been processed.
 TEST_F(Bomb, CanTossCheckedAfterTheWholeArea) {
     powerBoard({"R  G  B",
-                "G  Bm Y",
+                "G  * Y",
                 "K  Y  O"});
     engine::Ptr<CanTossStandIn> can(at<CanTossStandIn>(0, 0));
     hit(1, 1);
@@ -112,14 +112,14 @@ TEST_P(BombLeftover, CountsOnlyAfterAScore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, BombLeftover,
-                         ::testing::Values(LeftoverCase{"LeaverFirst", {"L  Bm R"}, 500 + 10},
-                                           LeftoverCase{"LeaverAfterACube", {"R  Bm L"}, 500 + 10 + 50}),
+                         ::testing::Values(LeftoverCase{"LeaverFirst", {"L  * R"}, 500 + 10},
+                                           LeftoverCase{"LeaverAfterACube", {"R  * L"}, 500 + 10 + 50}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The bomb looks like a bomb: its model from "play/cellBomb.csb" hangs on
 // the sprite and plays its idle animation.
 TEST_F(Bomb, ShowsItsModelWithIdleAnimation) {
-    powerBoard({"Bm"});
+    powerBoard({"*"});
     BombItem* bomb = at<BombItem>(0, 0);
     engine::Node* model = bomb->get_Model();
     ASSERT_NE(model, nullptr);

@@ -87,7 +87,7 @@ TEST_F(DiscoCombos, DiscoAndBombMakesBombsThatGoOffInTurn) {
     engine::Ptr<DiscoBallAndRocketItem> disco = fireRed(ItemType::DiscoBallAndBomb, 2, 0);
     stepSeconds(explosion(2) + 0.45f);
     ASSERT_EQ(disco->get_CreatedItems().size(), 2u);
-    EXPECT_EQ(pic()[0], "Bm  G  G  G  Bm");
+    EXPECT_EQ(pic()[0], "*  G  G  G  *");
     const auto created = disco->get_CreatedItems();
     EXPECT_FALSE(created[0].item->fired);
     stepSeconds(0.1f);

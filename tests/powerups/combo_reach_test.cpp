@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReachCase{"DoubleDiscoBall", ItemType::DoubleDiscoBall,
                   {"G  Y  G  B  G",
                    "G  H  G  R  #",
-                   "G  G  .  Bm G",
+                   "G  G  .  * G",
                    "G  S  G  G  G",
                    "O  G  P  G  C2"},
                   2, 2,
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 // then bursts its own square, so the chain reaches past the two lines.
 TEST_F(ComboFixture, DoubleRocketSetsOffABombOnItsLine) {
     powerBoard({"G  G  G  G  G",
-                "G  .  G  Bm G",
+                "G  .  G  * G",
                 "G  G  G  G  G",
                 "G  G  G  G  G"});
     engine::Ptr<BombItem> bomb(at<BombItem>(3, 2));

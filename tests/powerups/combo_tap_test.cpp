@@ -63,13 +63,13 @@ TEST_P(ComboTap, FusesIntoOneComboThatFiresLater) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ComboTap,
     ::testing::Values(FuseCase{"TwoRockets", {"G  G  G", "G  H  V", "G  G  G"}, ItemType::DoubleRocket, MatchType::None},
-                      FuseCase{"RocketAndBomb", {"G  G  G", "G  Bm H", "G  G  G"}, ItemType::RocketAndBomb, MatchType::None},
-                      FuseCase{"TwoRocketsAndABomb", {"G  V  G", "G  H  Bm", "G  G  G"}, ItemType::RocketAndBomb,
+                      FuseCase{"RocketAndBomb", {"G  G  G", "G  * H", "G  G  G"}, ItemType::RocketAndBomb, MatchType::None},
+                      FuseCase{"TwoRocketsAndABomb", {"G  V  G", "G  H  *", "G  G  G"}, ItemType::RocketAndBomb,
                                MatchType::None},
-                      FuseCase{"TwoBombs", {"G  G  G", "G  Bm Bm", "G  G  G"}, ItemType::DoubleBomb, MatchType::None},
+                      FuseCase{"TwoBombs", {"G  G  G", "G  * *", "G  G  G"}, ItemType::DoubleBomb, MatchType::None},
                       FuseCase{"DiscoAndRocket", {"G  R  G", "G  H  DR", "R  G  G"}, ItemType::DiscoBallAndRocket,
                                MatchType::Red},
-                      FuseCase{"DiscoRocketAndBomb", {"G  Bm G", "G  H  DB", "B  G  G"}, ItemType::DiscoBallAndBomb,
+                      FuseCase{"DiscoRocketAndBomb", {"G  * G", "G  H  DB", "B  G  G"}, ItemType::DiscoBallAndBomb,
                                MatchType::Blue},
                       FuseCase{"TwoDiscos", {"G  G  G", "G  DG DR", "G  G  G"}, ItemType::DoubleDiscoBall,
                                MatchType::None}),
@@ -100,7 +100,7 @@ TEST_F(ComboFixture, TapsAreTakenAgainExactlyWhenTheComboEnds) {
 // The tap gives its group back when it is over; the combo keeps one of its
 // own while it exists and gives it back when it goes.
 TEST_F(ComboFixture, GroupsGoBackToThePool) {
-    powerBoard({"G  Bm Bm G"});
+    powerBoard({"G  * * G"});
     MatchGroup::ClearPool();
     {
         MatchGroupPtr first = MatchGroup::Get(nullptr);
@@ -116,8 +116,8 @@ TEST_F(ComboFixture, GroupsGoBackToThePool) {
 
 // A lone power-up is no combo: it fires at once through the grid.
 TEST_F(ComboFixture, LonePowerUpFiresAlone) {
-    powerBoard({"G  Bm G",
-                "G  G  Bm"});
+    powerBoard({"G  * G",
+                "G  G  *"});
     engine::Ptr<BombItem> bomb(at<BombItem>(1, 1));
     tap(1, 1);
     EXPECT_TRUE(bomb->fired);

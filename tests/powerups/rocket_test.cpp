@@ -123,7 +123,7 @@ TEST_F(Rockets, FiresAsTwoHalvesWithTrails) {
 TEST_F(Rockets, ChainsIntoBombsAndRockets) {
     powerBoard({"Y  G  B  R  Y",
                 "G  B  R  G  B",
-                "H  R  Bm V  Y",
+                "H  R  * V  Y",
                 "B  G  Y  O  R",
                 "R  Y  G  B  P"});
     hit(0, 2);

@@ -11,7 +11,7 @@ class SpecialItems : public PowerUpFixture {};
 // blocks falls) all falling until its effect has finished, then lets go of
 // everything at once.
 TEST_F(SpecialItems, AutoExplosionHoldsTapsAndFallsUntilFinished) {
-    powerBoard({"R  Bm G"});
+    powerBoard({"R  * G"});
     engine::Ptr<BombItem> bomb(at<BombItem>(1, 0));
     bomb->StartAutoExplode(0.3f);
     EXPECT_EQ(TapListener::get_BlockRequests(), 1);
@@ -49,7 +49,7 @@ TEST_F(SpecialItems, RocketWithoutFallBlockLetsColumnsFall) {
 // An item that left its cell before its delay ran out never fires; the
 // auto-explosion must not wait for it for ever.
 TEST_F(SpecialItems, AutoExplosionOfAnItemThatLeftDoesNotHang) {
-    powerBoard({"Bm"});
+    powerBoard({"*"});
     engine::Ptr<BombItem> bomb(at<BombItem>(0, 0));
     bomb->StartAutoExplode(0.2f);
     cell(0, 0)->set_CurrentItem(nullptr);
@@ -62,7 +62,7 @@ TEST_F(SpecialItems, AutoExplosionOfAnItemThatLeftDoesNotHang) {
 // Flying into a combo: 0.3 s to the combo's cell with the board held, then
 // the item goes and the counters come back.
 TEST_F(SpecialItems, MoveToComboItemFliesAndGoes) {
-    powerBoard({"H  .  Bm"});
+    powerBoard({"H  .  *"});
     engine::Ptr<SpecialItem> rocket(at<SpecialItem>(0, 0));
     cell(0, 0)->set_CurrentItem(nullptr);
     rocket->MoveToComboItem(cell(2, 0));
@@ -106,7 +106,7 @@ TEST_F(SpecialItems, ComboHintFollowsAndGoes) {
 // The creation effect plays 0.3 s after creation at the item's cell, and
 // not at all when the item has left its cell by then.
 TEST_F(SpecialItems, CreationEffectAfterADelayOnlyInACell) {
-    powerBoard({"Bm Bm"});
+    powerBoard({"* *"});
     auto effects = [this] {
         int count = 0;
         for (const auto& child : boardNode->getChildren()) count += child->getName() == "particle/goalStar.csb";
@@ -125,7 +125,7 @@ TEST_F(SpecialItems, CreationEffectAfterADelayOnlyInACell) {
 // An explosion for an effect on an empty cell or an immune item only
 // shakes the cell's bubble; the immune item keeps its own score switch.
 TEST_F(SpecialItems, ExplodeBySpecialItemSkipsEmptyAndImmune) {
-    powerBoard({"Bm .b Sb"});
+    powerBoard({"* .+b S+b"});
     auto* bomb = at<BombItem>(0, 0);
     EXPECT_FALSE(bomb->ExplodeBySpecialItem(cell(1, 0)));
     EXPECT_FALSE(bomb->ExplodeBySpecialItem(cell(2, 0)));

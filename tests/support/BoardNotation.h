@@ -84,8 +84,8 @@ struct CellToken {
     bool operator==(const CellToken&) const = default;
 };
 
-// "R", "C3^+b", ".", "#"; none for a token outside the notation.
-inline std::optional<CellToken> ParseToken(std::string_view text) {
+// The cell of a token with its code unchecked: "C3^+b" is C3, caged, bubble.
+inline std::optional<CellToken> SplitToken(std::string_view text) {
     CellToken token;
     if (text.size() >= 2 && text.substr(text.size() - 2) == "+b") {
         token.bubble = true;
@@ -101,8 +101,17 @@ inline std::optional<CellToken> ParseToken(std::string_view text) {
         return token;
     }
     if (text == ".") return token.caged ? std::nullopt : std::optional(token);
-    if (!EditorIdOfCode(text) && !ComboOfCode(text)) return std::nullopt;
+    if (text.empty()) return std::nullopt;
     token.code = std::string(text);
+    return token;
+}
+
+inline bool IsCode(std::string_view code) { return EditorIdOfCode(code) || ComboOfCode(code); }
+
+// "R", "C3^+b", ".", "#"; none for a token outside the notation.
+inline std::optional<CellToken> ParseToken(std::string_view text) {
+    std::optional<CellToken> token = SplitToken(text);
+    if (token && !token->code.empty() && !IsCode(token->code)) return std::nullopt;
     return token;
 }
 
@@ -133,22 +142,20 @@ inline std::vector<std::string> Words(const std::string& line) {
 }
 
 // None, with `error` naming the token or the ragged row, for a picture
-// outside the notation. `accept` may take fixture stand-ins (test doubles
-// that are no kind); they keep their text as the code.
+// outside the notation. `accept` may take a fixture's stand-ins (test
+// doubles that are no kind) by their code; "^" and "+b" apply to them too.
 template <class Accept>
 std::optional<Picture> ParsePicture(const std::vector<std::string>& lines, std::string& error, Accept accept) {
     Picture picture;
     for (const std::string& line : lines) {
         auto& row = picture.rows.emplace_back();
         for (const std::string& word : Words(line)) {
-            if (std::optional<CellToken> token = ParseToken(word)) {
-                row.push_back(*token);
-            } else if (accept(word)) {
-                row.push_back(CellToken{.code = word});
-            } else {
+            const std::optional<CellToken> token = SplitToken(word);
+            if (!token || (!token->code.empty() && !IsCode(token->code) && !accept(token->code))) {
                 error = "unknown board token '" + word + "'";
                 return std::nullopt;
             }
+            row.push_back(*token);
         }
         if (row.size() != picture.rows.front().size()) {
             error = "ragged board picture: '" + line + "'";

@@ -2,7 +2,7 @@
 // A headless board with power-ups whose level runs its frame step every
 // frame (hints first, then falls), with the level's scheduler node in place
 // for the shuffle's delayed hint restore. Tokens are the power-up fixture's
-// (cubes, H/V rockets, Bm bomb, D<c> disco ball, S stone, C<n> crate).
+// (cubes, H/V rockets, * bomb, D<c> disco ball, S stone, C<n> crate).
 //
 // Cube pictures are read back as short names: "R" a red cube's normal
 // picture, "Rr" / "Rb" / "Rd" its rocket / bomb / disco mark.

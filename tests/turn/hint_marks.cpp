@@ -96,7 +96,7 @@ TEST_F(HintMarks, PaintedCubeLeavesItsOldGroupsMark) {
 // Touching power-ups glow, a lone one does not; once a partner has fired,
 // the one left behind stops glowing at the next scan.
 TEST_F(HintMarks, TouchingPowerUpsGlowUntilAlone) {
-    hintBoard({"G Y G Bm", "H G Y G", "V Y G Y"});
+    hintBoard({"G Y G *", "H G Y G", "V Y G Y"});
     nextScan();
     EXPECT_EQ(shownBoard(), (std::vector<std::string>{"G Y G -", "* G Y G", "* Y G Y"}));
 

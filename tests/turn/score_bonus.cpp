@@ -118,7 +118,7 @@ TEST_F(Bonus, EndsAfterExactlyFifteenQuietFrames) {
 // are passed (and kept from fusing) but never set off.
 TEST_F(Bonus, BoardRocketsFireFromTheTopRowDown) {
     play({"H   C9  C9",
-          "Bm  C9  V"});
+          "*  C9  V"});
     engine::Ptr<SpecialItem> top(dynamic_cast<SpecialItem*>(item(0, 1)));
     engine::Ptr<SpecialItem> bottom(dynamic_cast<SpecialItem*>(item(2, 0)));
     engine::Ptr<SpecialItem> bomb(dynamic_cast<SpecialItem*>(item(0, 0)));
@@ -139,7 +139,7 @@ TEST_F(Bonus, BoardRocketsFireFromTheTopRowDown) {
     EXPECT_FALSE(bomb->fired);
     EXPECT_TRUE(bomb->noCombo);
     EXPECT_EQ(pic(), normalized({".   C8  .",
-                                 "Bm  C9  C7"}));
+                                 "*  C9  C7"}));
     EXPECT_EQ(score(), 2 * HorizontalRocketItem::kScore);
     expectAtRest();
 }

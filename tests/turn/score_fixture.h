@@ -6,7 +6,7 @@
 // and bonus trails land on the layout root.
 //
 // Extra tokens: "C<n>" an obstacle with n layers that no bonus may replace,
-// "H" / "V" horizontal / vertical rocket, "Bm" bomb.
+// "H" / "V" horizontal / vertical rocket, "*" bomb.
 #include <string>
 #include <vector>
 
@@ -134,7 +134,7 @@ protected:
         if (!it || !cell(x, y)->get_HasItem()) return ".";
         if (auto* rocket = dynamic_cast<HorizontalRocketItem*>(it)) return rocket->IsHorizantal() ? "H" : "V";
         if (auto* crate = dynamic_cast<standin::Layered*>(it)) return "C" + std::to_string(crate->layers);
-        if (it->GetItemType() == ItemType::Bomb) return "Bm";
+        if (it->GetItemType() == ItemType::Bomb) return "*";
         const MatchType colour = it->GetMatchType();
         return IsCubeColor(colour) ? std::string(1, "YRBGPO"[MatchTypeIndex(colour)]) : "?";
     }
@@ -154,7 +154,7 @@ protected:
             return factory.Create(ItemDescription(ItemType::Rocket, TiledEditorIds::HorizontalRocket), boardNode.get());
         if (token == "V")
             return factory.Create(ItemDescription(ItemType::Rocket, TiledEditorIds::VerticalRocket), boardNode.get());
-        if (token == "Bm") return factory.Create(ItemDescription(ItemType::Bomb), boardNode.get());
+        if (token == "*") return factory.Create(ItemDescription(ItemType::Bomb), boardNode.get());
         if (token.size() == 2 && token[0] == 'C') {
             auto crate = engine::make<standin::Layered>(token[1] - '0');
             boardNode->addChild(crate->GetDisplayNode(), 10);

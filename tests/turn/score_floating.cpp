@@ -19,8 +19,8 @@ protected:
 // scaled with the board; the obstacle shows no number of its own.
 TEST_F(FloatingScore, BlastWithBubblesAndNeighbourIsOneGainAtTheTappedCell) {
     play({"C1  .   .",
-          "R   Rb  G",
-          "Rb  B   G"});
+          "R   R+b  G",
+          "R+b  B   G"});
     std::vector<int> barTotals;
     ScoreManager::getInstance().scoreBarUpdater = [&](int total) { barTotals.push_back(total); };
     grid->UserPerfomedTouchOnCell(cell(0, 1));
