@@ -1,16 +1,11 @@
 #pragma once
 // Board pictures with the real obstacle classes, built by the level
 // builder's factory from their editor ids, played headless with the flow
-// updater running. Tokens on top of the cubes and power-ups (H V * D<c>) of the
-// power-up fixture; layered kinds print their hits still needed:
-//
-//     C1..C4  crate              KR2  coloured crate (colour, layers)
-//     M       metal crate        Bl   balloon        LR  coloured balloon
-//     Pi      pinata             Lt   light bulb     Hy  honey jar
-//     Wm      watermelon         Tw   tower          Pg  penguin
-//     Gf      gift               Br   barrel of group 2 (Bx: of no group)
-//     Eg      easter egg (EgB once painted blue)
-//     F       empty cage         F<token>  a cage holding that item (FR, FC2)
+// updater running. Pictures are in the board notation
+// (tests/support/BoardNotation.h: C3, cR2, MC, BA, bR, PI, LB, HO, WM, TW,
+// PE, GI, BL, EG, FR, R^ ...); layered kinds print their hits still needed
+// ("HO1"), a painted easter egg its colour ("EGB"). A group marker ("1")
+// places a barrel of that group, which groups() makes the barrel group.
 //
 // Falls are off unless falling() is called.
 #include <map>
@@ -28,6 +23,7 @@
 #include "game/obstacles/FrameItem.h"
 #include "game/obstacles/ObstacleSounds.h"
 #include "tests/powerups/PowerUpFixture.h"
+#include "tests/support/BoardNotation.h"
 
 namespace obstacles {
 
@@ -95,7 +91,8 @@ protected:
         return hit(x, y);
     }
 
-    // The editor id and group of a token; id 0 for an unknown token.
+    // The editor id and group of a code; id 0 for a code of the power-up
+    // fixture. A group marker places a barrel of that group.
     struct Recipe {
         TiledEditorId id = 0;
         GroupId group = NoGroupId;
@@ -106,29 +103,13 @@ protected:
             : id(id_), group(group_), inner(std::move(inner_)) {}
     };
     static Recipe RecipeOf(const std::string& token) {
-        static const std::map<std::string, TiledEditorId> fixed{{"M", 92},  {"Bl", 63}, {"Pi", 62}, {"Lt", 64},
-                                                                {"Hy", 95}, {"Wm", 91}, {"Tw", 48}, {"Pg", 78},
-                                                                {"Gf", 47}, {"Eg", 71}, {"F", 46}};
-        // Kinds whose layers follow from the kind may carry them in the token ("Hy2").
-        const bool counted = token.size() > 2 && token.back() >= '1' && token.back() <= '9';
-        const std::string kind = counted ? token.substr(0, token.size() - 1) : token;
-        if (const auto found = fixed.find(kind); found != fixed.end()) return Recipe(found->second);
-        if (kind == "Br") return Recipe(79, 2);
-        if (kind == "Bx") return Recipe(79, NoGroupId);
-        if (token.size() == 2 && token[0] == 'C' && token[1] >= '1' && token[1] <= '4')
-            return Recipe(64 + (token[1] - '0'));
-        if (token.size() == 3 && token[0] == 'K') {
-            static const std::map<char, TiledEditorId> runs{{'Y', 110}, {'R', 113}, {'B', 124},
-                                                            {'G', 127}, {'P', 130}, {'O', 133}};
-            const auto run = runs.find(token[1]);
-            if (run != runs.end() && token[2] >= '1' && token[2] <= '3') return Recipe(run->second + (token[2] - '1'));
-        }
-        if (token.size() == 2 && token[0] == 'L') {
-            const ItemType cube = CubeKind(token.substr(1));
-            if (cube != ItemType::None) return Recipe(104 + MatchTypeIndex(ItemTypeAsMatchType(cube)));
-        }
-        if (token.size() > 1 && token[0] == 'F') return Recipe(46, NoGroupId, token.substr(1));
-        return Recipe();
+        if (token.size() > 1 && token.back() == '^') return Recipe(46, NoGroupId, token.substr(0, token.size() - 1));
+        const std::optional<TiledEditorId> id = notation::EditorIdOfCode(token);
+        if (!id || TiledEditorIdAsItemType(*id) == ItemType::Rocket || TiledEditorIdAsItemType(*id) == ItemType::Bomb ||
+            TiledEditorIdAsItemType(*id) == ItemType::DiscoBall)
+            return Recipe();
+        if (const GroupId group = TiledEditorIdAsGroupId(*id); group != NoGroupId) return Recipe(79, group);
+        return Recipe(*id);
     }
 
     engine::Ptr<Item> MakeObstacle(const std::string& token) {
@@ -159,25 +140,17 @@ protected:
         return MakeObstacle(token);
     }
 
+    // The item's code in the board notation; a painted easter egg adds its
+    // colour ("EGB"), the power-up fixture's stand-ins their own codes.
     static std::string Token(Item* it) {
-        static const std::map<ItemType, std::string> prefixes{
-            {ItemType::Crate, "C"},       {ItemType::MetalCrate, "M"}, {ItemType::Balloon, "Bl"},
-            {ItemType::Pinata, "Pi"},     {ItemType::LightBulb, "Lt"}, {ItemType::Honey, "Hy"},
-            {ItemType::Watermelon, "Wm"}, {ItemType::Hanoi, "Tw"},     {ItemType::Penguin, "Pg"},
-            {ItemType::Gift, "Gf"},       {ItemType::Barrel, "Br"},    {ItemType::EasterEgg, "Eg"}};
         if (auto* cage = dynamic_cast<FrameItem*>(it)) {
-            return "F" + (cage->get_InnerItem() ? Token(cage->get_InnerItem()) : std::string());
+            return cage->get_InnerItem() ? Token(cage->get_InnerItem()) + "^" : "FR";
         }
-        if (auto* crate = dynamic_cast<ColoredCrateItem*>(it)) {
-            return "K" + Letter(crate->get_Colour()) + std::to_string(crate->LayersLeft());
-        }
-        if (auto* balloon = dynamic_cast<ColoredBalloonItem*>(it)) return "L" + Letter(balloon->get_Colour());
-        if (auto* egg = dynamic_cast<EasterEggItem*>(it)) return "Eg" + Letter(egg->get_Colour());
-        const auto prefix = prefixes.find(it->GetItemType());
-        if (prefix == prefixes.end()) return TokenOfItem(it);
-        std::string token = prefix->second;
-        if (auto* layered = dynamic_cast<ILayeredItem*>(it)) token += std::to_string(layered->LayersLeft());
-        return token;
+        if (auto* egg = dynamic_cast<EasterEggItem*>(it)) return "EG" + Letter(egg->get_Colour());
+        const ItemSnapshot snapshot = ItemSnapshot::Of(*it);
+        const std::string code = notation::CodeOf(snapshot);
+        // A kind without a code is no kind of the game: a stand-in.
+        return code.rfind(ItemTypeName(snapshot.type), 0) == 0 ? TokenOfItem(it) : code;
     }
 
     static std::string Letter(MatchType colour) {

@@ -33,26 +33,30 @@ TEST_P(Falling, IntoTheHoleBelow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Falling,
-                         ::testing::Values(FallCase{"C2", false}, FallCase{"KR2", false}, FallCase{"M", false},
-                                           FallCase{"Tw", false}, FallCase{"Gf", false}, FallCase{"F", false},
-                                           FallCase{"FR", false}, FallCase{"Bl", true}, FallCase{"LR", true},
-                                           FallCase{"Pi", true}, FallCase{"Lt", true}, FallCase{"Hy", true},
-                                           FallCase{"Wm", true}, FallCase{"Pg", true}, FallCase{"Br", true},
-                                           FallCase{"Eg", true}),
-                         [](const ::testing::TestParamInfo<FallCase>& info) { return std::string(info.param.token); });
+                         ::testing::Values(FallCase{"C2", false}, FallCase{"cR2", false}, FallCase{"MC", false},
+                                           FallCase{"TW", false}, FallCase{"GI", false}, FallCase{"FR", false},
+                                           FallCase{"R^", false}, FallCase{"BA", true}, FallCase{"bR", true},
+                                           FallCase{"PI", true}, FallCase{"LB", true}, FallCase{"HO", true},
+                                           FallCase{"WM", true}, FallCase{"PE", true}, FallCase{"1", true},
+                                           FallCase{"EG", true}),
+                         [](const ::testing::TestParamInfo<FallCase>& info) {
+                             const std::string token = info.param.token;
+                             if (token.back() == '^') return "Caged" + token.substr(0, token.size() - 1);
+                             return token == "1" ? std::string("GroupBarrel") : token;
+                         });
 
 class Leftovers : public ObstacleFixture {};
 
 // A honey jar hit once stays where it is; a gift hit once becomes a snow
 // globe that falls, and its landing is counted.
 TEST_F(Leftovers, HoneyStopsAndGiftStartsFallingAfterTheFirstHit) {
-    obstacleBoard({"Hy  Gf", ".   ."});
+    obstacleBoard({"HO  GI", ".   ."});
     falling();
     EXPECT_FALSE(hit(0, 1));
     EXPECT_FALSE(hit(1, 1));
     step(2);
     ASSERT_GE(settle(), 0);
-    ASSERT_EQ(obstaclePic(), normalized({"Hy1  .", ".  Gf1"}));
+    ASSERT_EQ(obstaclePic(), normalized({"HO1  .", ".  GI1"}));
     EXPECT_EQ(dynamic_cast<GiftItem*>(item(1, 0))->get_Landings(), 1);
     expectAtRest();
 }
@@ -61,7 +65,7 @@ TEST_F(Leftovers, HoneyStopsAndGiftStartsFallingAfterTheFirstHit) {
 // without a group leaves an empty cell.
 TEST_F(Leftovers, BarrelLeavesThePowerUpOfItsGroup) {
     groups({1}, "b:1");
-    obstacleBoard({"Br  Bx"});
+    obstacleBoard({"1  BL"});
     item(0, 0)->RemoveAllLayers();
     item(1, 0)->RemoveAllLayers();
     EXPECT_TRUE(hitNextFrame(0, 0));
@@ -74,7 +78,7 @@ TEST_F(Leftovers, BarrelLeavesThePowerUpOfItsGroup) {
 
 // A broken cage gives its content back to the cell at its own scale.
 TEST_F(Leftovers, CageGivesItsContentBack) {
-    obstacleBoard({"FC3"});
+    obstacleBoard({"C3^"});
     const float innerScale = dynamic_cast<FrameItem*>(item(0, 0))->get_InnerItem()->GetDisplayNode()->getScaleX();
     EXPECT_FLOAT_EQ(innerScale, FrameItem::kInnerScale);
     EXPECT_TRUE(hitNextFrame(0, 0));
@@ -89,7 +93,7 @@ TEST_F(Leftovers, CageGivesItsContentBack) {
 TEST_F(Leftovers, FreedPenguinFliesToItsGoal) {
     goal("penguingoal", 1);
     goalIcon(ItemType::Penguin, {300.f, 900.f});
-    obstacleBoard({"Pg"});
+    obstacleBoard({"PE"});
     item(0, 0)->RemoveAllLayers();
     engine::Ptr<Item> penguin(item(0, 0));
     EXPECT_TRUE(hitNextFrame(0, 0));
@@ -120,14 +124,14 @@ TEST_P(FromEditorId, BuildsTheKindWithItsVariant) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ids, FromEditorId,
-    ::testing::Values(EditorIdCase{65, "C1"}, EditorIdCase{68, "C4"}, EditorIdCase{110, "KY1"},
-                      EditorIdCase{115, "KR3"}, EditorIdCase{124, "KB1"}, EditorIdCase{129, "KG3"},
-                      EditorIdCase{131, "KP2"}, EditorIdCase{135, "KO3"}, EditorIdCase{92, "M"},
-                      EditorIdCase{63, "Bl"}, EditorIdCase{104, "LY"}, EditorIdCase{109, "LO"},
-                      EditorIdCase{62, "Pi"}, EditorIdCase{64, "Lt2"}, EditorIdCase{95, "Hy2"},
-                      EditorIdCase{91, "Wm3"}, EditorIdCase{48, "Tw4"}, EditorIdCase{78, "Pg4"},
-                      EditorIdCase{47, "Gf2"}, EditorIdCase{79, "Br3"}, EditorIdCase{71, "Eg"},
-                      EditorIdCase{46, "F"}),
+    ::testing::Values(EditorIdCase{65, "C1"}, EditorIdCase{68, "C4"}, EditorIdCase{110, "cY1"},
+                      EditorIdCase{115, "cR3"}, EditorIdCase{124, "cB1"}, EditorIdCase{129, "cG3"},
+                      EditorIdCase{131, "cP2"}, EditorIdCase{135, "cO3"}, EditorIdCase{92, "MC"},
+                      EditorIdCase{63, "BA"}, EditorIdCase{104, "bY"}, EditorIdCase{109, "bO"},
+                      EditorIdCase{62, "PI"}, EditorIdCase{64, "LB2"}, EditorIdCase{95, "HO2"},
+                      EditorIdCase{91, "WM3"}, EditorIdCase{48, "TW4"}, EditorIdCase{78, "PE4"},
+                      EditorIdCase{47, "GI2"}, EditorIdCase{79, "BL3"}, EditorIdCase{71, "EG"},
+                      EditorIdCase{46, "FR"}),
     [](const ::testing::TestParamInfo<EditorIdCase>& info) { return "Id" + std::to_string(info.param.id); });
 
 class Wrapping : public ObstacleFixture {};
@@ -139,7 +143,7 @@ TEST_F(Wrapping, FramePropertyCagesTheItem) {
     description.properties->frame = true;
     engine::Ptr<Item> made = builder->CreateItem(description);
     ASSERT_TRUE(made);
-    EXPECT_EQ(Token(made.get()), "FC2");
+    EXPECT_EQ(Token(made.get()), "C2^");
     auto& cage = static_cast<FrameItem&>(*made);
     EXPECT_EQ(cage.get_InnerItem()->GetDisplayNode()->getParent(), cage.GetInnerNodeParent());
 }
@@ -147,8 +151,8 @@ TEST_F(Wrapping, FramePropertyCagesTheItem) {
 // Refilled crates and balloons carry no editor id: one layer, a colour.
 TEST_F(Wrapping, KindsWithoutEditorIdGetAFallback) {
     EXPECT_EQ(Token(builder->CreateItem(ItemDescription(ItemType::Crate)).get()), "C1");
-    EXPECT_EQ(Token(builder->CreateItem(ItemDescription(ItemType::ColoredCrate)).get()), "KY1");
-    EXPECT_EQ(Token(builder->CreateItem(ItemDescription(ItemType::ColoredBalloon)).get()), "LY");
+    EXPECT_EQ(Token(builder->CreateItem(ItemDescription(ItemType::ColoredCrate)).get()), "cY1");
+    EXPECT_EQ(Token(builder->CreateItem(ItemDescription(ItemType::ColoredBalloon)).get()), "bY");
 }
 
 }  // namespace

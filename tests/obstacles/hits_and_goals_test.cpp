@@ -43,43 +43,43 @@ TEST_P(HitsNeeded, GoesOnItsLastHitAndCountsForItsGoal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, HitsNeeded,
-    ::testing::Values(HitsCase{"F", 1, "framegoal", ItemType::Frame, -1},
+    ::testing::Values(HitsCase{"FR", 1, "framegoal", ItemType::Frame, -1},
                       HitsCase{"C4", 4, "crategoal", ItemType::Crate, SoundManager::CrateX},
-                      HitsCase{"KG3", 3, "coloredcrategoal", ItemType::ColoredCrate, SoundManager::CrateX},
-                      HitsCase{"M", 1, "metalcrategoal", ItemType::MetalCrate, SoundManager::MetalCrateX},
-                      HitsCase{"Bl", 1, "balloongoal", ItemType::Balloon, SoundManager::BalloonExplode},
-                      HitsCase{"LY", 1, "coloredballoongoal", ItemType::ColoredBalloon, SoundManager::ClrBalloonX},
-                      HitsCase{"Pi", 1, "pinatagoal", ItemType::Pinata, SoundManager::PinataX},
-                      HitsCase{"Lt", 2, "lightbulbgoal", ItemType::LightBulb, SoundManager::BulbX},
-                      HitsCase{"Hy", 2, "honeygoal", ItemType::Honey, SoundManager::HoneyX},
-                      HitsCase{"Wm", 3, "watermelongoal", ItemType::Watermelon, SoundManager::WatermelonX},
-                      HitsCase{"Tw", 4, "hanoigoal", ItemType::Hanoi, SoundManager::HanoiX},
-                      HitsCase{"Pg", 4, "", ItemType::Penguin, SoundManager::PenguinX},
-                      HitsCase{"Gf", 2, "giftgoal", ItemType::Gift, SoundManager::GiftX},
-                      HitsCase{"Bx", 3, "", ItemType::Barrel, SoundManager::BarrelX},
+                      HitsCase{"cG3", 3, "coloredcrategoal", ItemType::ColoredCrate, SoundManager::CrateX},
+                      HitsCase{"MC", 1, "metalcrategoal", ItemType::MetalCrate, SoundManager::MetalCrateX},
+                      HitsCase{"BA", 1, "balloongoal", ItemType::Balloon, SoundManager::BalloonExplode},
+                      HitsCase{"bY", 1, "coloredballoongoal", ItemType::ColoredBalloon, SoundManager::ClrBalloonX},
+                      HitsCase{"PI", 1, "pinatagoal", ItemType::Pinata, SoundManager::PinataX},
+                      HitsCase{"LB", 2, "lightbulbgoal", ItemType::LightBulb, SoundManager::BulbX},
+                      HitsCase{"HO", 2, "honeygoal", ItemType::Honey, SoundManager::HoneyX},
+                      HitsCase{"WM", 3, "watermelongoal", ItemType::Watermelon, SoundManager::WatermelonX},
+                      HitsCase{"TW", 4, "hanoigoal", ItemType::Hanoi, SoundManager::HanoiX},
+                      HitsCase{"PE", 4, "", ItemType::Penguin, SoundManager::PenguinX},
+                      HitsCase{"GI", 2, "giftgoal", ItemType::Gift, SoundManager::GiftX},
+                      HitsCase{"BL", 3, "", ItemType::Barrel, SoundManager::BarrelX},
                       // A power-up paints an unpainted egg; the next hit breaks it.
-                      HitsCase{"Eg", 2, "easteregggoal", ItemType::EasterEgg, SoundManager::EggX}),
+                      HitsCase{"EG", 2, "easteregggoal", ItemType::EasterEgg, SoundManager::EggX}),
     [](const ::testing::TestParamInfo<HitsCase>& info) {
         std::string name = info.param.token;
-        return name == "F" ? std::string("Cage") : name;
+        return name == "FR" ? std::string("Cage") : name;
     });
 
 class LayerRules : public ObstacleFixture {};
 
 // Two hits in one frame take one layer: the second is refused.
 TEST_F(LayerRules, SecondHitInTheSameFrameIsRefused) {
-    obstacleBoard({"C3  Wm  Pg  Tw"});
+    obstacleBoard({"C3  WM  PE  TW"});
     for (int x = 0; x < 4; ++x) {
         EXPECT_FALSE(hit(x, 0));
         EXPECT_FALSE(hit(x, 0));
     }
-    EXPECT_EQ(obstaclePic(), normalized({"C2  Wm2  Pg3  Tw3"}));
+    EXPECT_EQ(obstaclePic(), normalized({"C2  WM2  PE3  TW3"}));
 }
 
 // A blaster destroys every layered kind in one pass, whatever its layers,
 // and passes through a cage and its content.
 TEST_F(LayerRules, BlasterPassDestroysInOnePass) {
-    obstacleBoard({"C4  KR3  Lt  Hy  Wm  Tw  Pg  Gf  Bx  Eg  FC4"});
+    obstacleBoard({"C4  cR3  LB  HO  WM  TW  PE  GI  BL  EG  C4^"});
     for (int x = 0; x < grid->width; ++x) {
         engine::Ptr<Item> hitItem(item(x, 0));
         EXPECT_TRUE(hitItem->ExplodeByBlasterItem()) << x;
@@ -100,9 +100,9 @@ TEST_F(LayerRules, BlasterIgnoresAnEarlierHitOfTheFrame) {
 
 // A penguin stripped by RemoveAllLayers needs one more hit.
 TEST_F(LayerRules, PenguinNeedsOneHitAfterRemoveAllLayers) {
-    obstacleBoard({"Pg"});
+    obstacleBoard({"PE"});
     item(0, 0)->RemoveAllLayers();
-    EXPECT_EQ(obstaclePic(), normalized({"Pg1"}));
+    EXPECT_EQ(obstaclePic(), normalized({"PE1"}));
     EXPECT_TRUE(hitNextFrame(0, 0));
 }
 
@@ -120,18 +120,18 @@ TEST_F(LayerRules, ObstacleWithoutGoalGoesWithoutGoalChange) {
 // alone, and paints (but spares) an unpainted egg with a colour of group 1.
 TEST_F(LayerRules, RocketHitsWhatMatchesCannot) {
     groups({3}, "");  // group1 holds blue cubes only
-    obstacleBoard({"M  Pi  H  Eg  C2"});
+    obstacleBoard({"MC  PI  H  EG  C2"});
     ASSERT_TRUE(hit(2, 0));
     ASSERT_GE(settle(), 0);
-    EXPECT_EQ(obstaclePic(), normalized({".  .  .  EgB  C1"}));
+    EXPECT_EQ(obstaclePic(), normalized({".  .  .  EGB  C1"}));
     expectAtRest();
 }
 
 // Without an item group 1 the egg takes a colour of the board's cubes.
 TEST_F(LayerRules, EggWithoutGroupTakesABoardColour) {
-    obstacleBoard({"G  Eg  G"});
+    obstacleBoard({"G  EG  G"});
     EXPECT_FALSE(hitNextFrame(1, 0));
-    EXPECT_EQ(obstaclePic(), normalized({"G  EgG  G"}));
+    EXPECT_EQ(obstaclePic(), normalized({"G  EGG  G"}));
 }
 
 }  // namespace

@@ -36,18 +36,18 @@ MatchCase Centre(const char* name, const char* before, const char* after) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, NeighbourMatch,
     ::testing::Values(Centre("CrateLosesOneLayer", "C3", "C2"), Centre("LastCrateLayerGoes", "C1", "."),
-                      Centre("ColoredCrateOfTheMatchColour", "KR3", "KR2"),
-                      Centre("ColoredCrateOfAnotherColour", "KB3", "KB3"), Centre("MetalCrateIsImmune", "M", "M"),
-                      Centre("BalloonPops", "Bl", "."), Centre("ColoredBalloonOfTheMatchColour", "LR", "."),
-                      Centre("ColoredBalloonOfAnotherColour", "LG", "LG"), Centre("PinataIsImmune", "Pi", "Pi"),
-                      Centre("LightBulbLights", "Lt", "Lt1"), Centre("HoneyJarOpens", "Hy", "Hy1"),
-                      Centre("WatermelonLosesASlice", "Wm", "Wm2"), Centre("TowerLosesARing", "Tw", "Tw3"),
-                      Centre("PenguinIceCracks", "Pg", "Pg3"), Centre("GiftBecomesASnowGlobe", "Gf", "Gf1"),
-                      Centre("BarrelTakesADent", "Br", "Br2"), Centre("UnpaintedEggIsPainted", "Eg", "EgR"),
-                      Centre("EmptyCageBreaks", "F", "."),
+                      Centre("ColoredCrateOfTheMatchColour", "cR3", "cR2"),
+                      Centre("ColoredCrateOfAnotherColour", "cB3", "cB3"), Centre("MetalCrateIsImmune", "MC", "MC"),
+                      Centre("BalloonPops", "BA", "."), Centre("ColoredBalloonOfTheMatchColour", "bR", "."),
+                      Centre("ColoredBalloonOfAnotherColour", "bG", "bG"), Centre("PinataIsImmune", "PI", "PI"),
+                      Centre("LightBulbLights", "LB", "LB1"), Centre("HoneyJarOpens", "HO", "HO1"),
+                      Centre("WatermelonLosesASlice", "WM", "WM2"), Centre("TowerLosesARing", "TW", "TW3"),
+                      Centre("PenguinIceCracks", "PE", "PE3"), Centre("GiftBecomesASnowGlobe", "GI", "GI1"),
+                      Centre("BarrelTakesADent", "1", "BL2"), Centre("UnpaintedEggIsPainted", "EG", "EGR"),
+                      Centre("EmptyCageBreaks", "FR", "."),
                       // The match that breaks the cage cannot hit what it released.
-                      Centre("CagedCubeOfTheMatchColourIsReleasedUnhit", "FR", "R"),
-                      Centre("CagedCrateIsReleasedUnhit", "FC2", "C2")),
+                      Centre("CagedCubeOfTheMatchColourIsReleasedUnhit", "R^", "R"),
+                      Centre("CagedCrateIsReleasedUnhit", "C2^", "C2")),
     [](const ::testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
 
 class NeighbourRules : public ObstacleFixture {};
@@ -56,12 +56,12 @@ class NeighbourRules : public ObstacleFixture {};
 // another colour leaves it; one of its colour breaks it.
 TEST_F(NeighbourRules, PaintedEggBreaksOnlyToItsColour) {
     obstacleBoard({"B  B   Y  Y",
-                   "G  Eg  R  R",
+                   "G  EG  R  R",
                    "G  B   B  O"});
     ASSERT_TRUE(tapAndSettle(0, 2));
-    ASSERT_EQ(obstaclePic()[1], "G  EgB  R  R");
+    ASSERT_EQ(obstaclePic()[1], "G  EGB  R  R");
     ASSERT_TRUE(tapAndSettle(2, 1));
-    ASSERT_EQ(obstaclePic()[1], "G  EgB  .  .");
+    ASSERT_EQ(obstaclePic()[1], "G  EGB  .  .");
     ASSERT_TRUE(tapAndSettle(1, 0));
     EXPECT_EQ(obstaclePic(), normalized({".  .  Y  Y", "G  .  .  .", "G  .  .  O"}));
     EXPECT_EQ(playedEffect(EasterEggItem::kPaintSound), 1);

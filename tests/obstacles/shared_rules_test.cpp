@@ -128,7 +128,7 @@ TEST_F(SharedRules, ListenersHearTapsUntilTheyGo) {
 // Sounds: one per kind per frame, again in the next frame, and kinds do
 // not share the guard.
 TEST_F(SharedRules, ExplosionSoundOncePerFramePerKind) {
-    obstacleBoard({"C1  C1  Bl  C1"});
+    obstacleBoard({"C1  C1  BA  C1"});
     EXPECT_TRUE(hitNextFrame(0, 0));
     EXPECT_TRUE(hit(1, 0));
     EXPECT_TRUE(hit(2, 0));
