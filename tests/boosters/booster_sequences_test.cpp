@@ -30,6 +30,7 @@
 #include "game/services/GameManager.h"
 #include "game/services/GameServices.h"
 #include "tests/play/ReplayTable.h"
+#include "tests/support/BoardNotation.h"
 
 namespace {
 
@@ -102,13 +103,14 @@ TEST_P(BoosterSequence, BoardAfterwards) {
     const std::optional<SessionResult> result =
         Simulate(path, {SimInput::Press(c.booster), SimInput::Tap(c.tap.first, c.tap.second)}, error);
     ASSERT_TRUE(result) << error;
-    EXPECT_TRUE(PictureMatches(c.expected, result->board.Picture())) << "expected board\n"
-                                                                     << Lines(c.expected) << "sim board\n"
-                                                                     << Lines(result->board.Picture());
+    EXPECT_TRUE(PictureMatches(c.expected, notation::Print(result->board))) << "expected board\n"
+                                                                            << Lines(c.expected) << "sim board\n"
+                                                                            << Lines(notation::Print(result->board));
     EXPECT_TRUE(result->rejectedTaps.empty()) << result->ToJson();
     EXPECT_EQ(result->movesLeft, 9) << "a booster costs no move";
     for (const BoosterKind& kind : BoosterKind::All())
-        EXPECT_EQ(Count(*result, kind.type), GameManager::kInitialStock - (kind.type == c.booster ? 1 : 0)) << kind.name;
+        EXPECT_EQ(Count(*result, kind.type), GameManager::kInitialStock - (kind.type == c.booster ? 1 : 0))
+            << kind.name;
     if (!c.goalsLeft.empty()) {
         std::vector<int> left;
         for (const GoalState& goal : result->goals) left.push_back(goal.remaining);
@@ -131,14 +133,14 @@ TEST_P(BoosterSequence, BoardAfterwards) {
 const BoosterCase kSequences[] = {
     // The hammer takes one layer of the crate and nothing around it.
     BoosterCase{.name = "HammerTakesOneCrateLayer",
-                .rows = {"R R B", "R Crate2 B"},
+                .rows = {"R R B", "R C2 B"},
                 .booster = InventoryItemType::Hammer,
                 .tap = {1, 0},
-                .expected = {"R R B", "R Crate1 B"},
+                .expected = {"R R B", "R C1 B"},
                 .goals = {{"crategoal", 3}},
                 .goalsLeft = {3}},
     BoosterCase{.name = "HammerBreaksTheLastLayer",
-                .rows = {"R G B", "R Crate1 B"},
+                .rows = {"R G B", "R C1 B"},
                 .booster = InventoryItemType::Hammer,
                 .tap = {1, 0},
                 .expected = {"R . B", "R G B"},
@@ -153,10 +155,10 @@ const BoosterCase kSequences[] = {
     // Top down through a crate, a metal crate and a cage (which frees its
     // cube, and the cube falls to the bottom); the other columns stay.
     BoosterCase{.name = "AnvilCrushesAColumnThroughObstacles",
-                .rows = {"R Y B", "G Crate2 B", "B MetalCrate R", "Y Frame(G) P", "O R G"},
+                .rows = {"R Y B", "G C2 B", "B MC R", "Y G^ P", "O R G"},
                 .booster = InventoryItemType::Anvil,
                 .tap = {1, 0},
-                .expected = {"R . B", "G Crate1 B", "B . R", "Y . P", "O G G"}},
+                .expected = {"R . B", "G C1 B", "B . R", "Y . P", "O G G"}},
     // A missing cell in the column is passed over.
     BoosterCase{.name = "AnvilPassesAHole",
                 .rows = {"R Y B", "G # B", "B P R"},
@@ -165,10 +167,10 @@ const BoosterCase kSequences[] = {
                 .expected = {"R . B", "G # B", "B . R"}},
     // The whole row from left to right; what stood above falls into it.
     BoosterCase{.name = "GloveClearsARow",
-                .rows = {"R Y B G", "B Crate2 G Y", "P O R Y"},
+                .rows = {"R Y B G", "B C2 G Y", "P O R Y"},
                 .booster = InventoryItemType::BoxingGlove,
                 .tap = {3, 1},
-                .expected = {". Y . .", "R Crate1 B G", "P O R Y"}},
+                .expected = {". Y . .", "R C1 B G", "P O R Y"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Boosters, BoosterSequence, ::testing::ValuesIn(kSequences), CaseName());
@@ -182,7 +184,7 @@ TEST(BoosterDice, ShufflesKeepingEveryCube) {
     const std::optional<SessionResult> result =
         Simulate(path, {SimInput::Press(InventoryItemType::Dice), SimInput::Tap(2, 2)}, error);
     ASSERT_TRUE(result) << error;
-    const std::vector<std::string> after = result->board.Picture();
+    const std::vector<std::string> after = notation::Print(result->board);
     EXPECT_EQ(Codes(after), Codes(rows));
     EXPECT_FALSE(PictureMatches(rows, after)) << "the board did not move";
     EXPECT_EQ(Count(*result, InventoryItemType::Dice), GameManager::kInitialStock - 1);
@@ -200,7 +202,7 @@ TEST(BoosterDice, RefusedShuffleKeepsTheDice) {
     session->TapCell(0, 0);
     ASSERT_TRUE(session->StepUntilQuiet());
     const SessionResult result = session->Result();
-    EXPECT_TRUE(PictureMatches(rows, result.board.Picture())) << Lines(result.board.Picture());
+    EXPECT_TRUE(PictureMatches(rows, notation::Print(result.board))) << Lines(notation::Print(result.board));
     EXPECT_EQ(Count(result, InventoryItemType::Dice), GameManager::kInitialStock);
     EXPECT_EQ(BoosterManager::getInstance().get_State(), BoosterState::None);
 }
@@ -213,7 +215,7 @@ protected:
     }
     BoosterManager& boosters() { return BoosterManager::getInstance(); }
     int count(InventoryItemType type) { return getBoosterItemCount(type); }
-    std::vector<std::string> board() { return session->Result().board.Picture(); }
+    std::vector<std::string> board() { return notation::Print(session->Result().board); }
 
     std::unique_ptr<PlaySession> session;
 };
