@@ -49,11 +49,6 @@ public:
 struct Board {
     Board() {
         app = std::make_unique<engine::HeadlessApp>();
-        HeadlessGame::Reset();
-        conex::cnxFlowManager::reset();
-        ScoreManager::cleanUp();
-        TapListener::ResetCount();
-        SpecialItem::ResetEffectsInProgress();
         SoundManager::setEffectPlayer([](const std::string&) {});
 
         stage = HeadlessGame::NewStage(&panel);
@@ -72,10 +67,9 @@ struct Board {
 
     ~Board() {
         conex::cnxFlowManager::cleanUp(updater.get());
-        grid.reset();
-        HeadlessGame::CleanUp();
-        ScoreManager::cleanUp();
-        TapListener::ResetCount();
+        grid.reset();  // its cells use the level's parts while they go
+        SoundManager::setEffectPlayer(nullptr);
+        engine::Director::getInstance().reset();
     }
 
     void Fill(Cell* cell) {

@@ -1,6 +1,5 @@
 #include "game/board/BubbleController.h"
 
-BubbleController& BubbleController::getInstance() {
-    static BubbleController instance;
-    return instance;
-}
+#include "game/services/LevelSlot.h"
+
+BubbleController& BubbleController::getInstance() { return LevelSlot<BubbleController>::Get("BubbleController"); }

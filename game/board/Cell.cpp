@@ -14,6 +14,8 @@
 #include "game/board/IGoalPanel.h"
 #include "game/board/ImageLibrary.h"
 #include "game/board/Item.h"
+#include "game/services/CounterCheck.h"
+#include "game/services/LevelSlot.h"
 #include "game/services/SoundManager.h"
 
 namespace {
@@ -43,11 +45,9 @@ constexpr std::array<Direction, 8> kAllOrder = {Direction::Left,    Direction::U
                                                 Direction::UpRight, Direction::Right,   Direction::DownRight,
                                                 Direction::Down,    Direction::DownLeft};
 
-// One frame number shared by every cell: the pop sound plays once per frame.
-int& LastBubbleSoundFrame() {
-    static int frame = -1;
-    return frame;
-}
+// One frame number shared by every cell of the level: the pop sound plays
+// once per frame.
+int& LastBubbleSoundFrame() { return LevelSlot<Cell::PerLevel>::Get("Cell bubble sound").lastBubbleSoundFrame; }
 
 }  // namespace
 
@@ -91,7 +91,7 @@ void Cell::RejectsFallInside() { ++fallRejections; }
 
 void Cell::AcceptsFallInside() {
     if (fallRejections <= 0) {
-        engine::logLine("Cell::AcceptsFallInside: unmatched accept at " + ToString());
+        ReportLoweredBelowZero("Cell fall rejections at " + ToString());
         return;
     }
     --fallRejections;
@@ -210,7 +210,7 @@ void Cell::RemoveBubble() {
     if (icon >= 0) panel->playGoalFx(icon);
 }
 
-void Cell::ResetSharedFrameGuards() { LastBubbleSoundFrame() = -1; }
+void Cell::ResetSharedFrameGuards() { LastBubbleSoundFrame() = PerLevel{}.lastBubbleSoundFrame; }
 
 void Cell::ShakeBubble() {
     if (!hasBubble) return;

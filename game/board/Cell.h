@@ -73,6 +73,10 @@ public:
     // Forgets the frame of the last pop sound (level set-up; frame numbers
     // restart when the engine is reset).
     static void ResetSharedFrameGuards();
+    // What the cells of one level share, owned by its level context.
+    struct PerLevel {
+        int lastBubbleSoundFrame = -1;
+    };
 
     const std::vector<Cell*>& GetCachedNeigbours(bool withDiagonals);
     // Existing neighbours: left, [up-left], up, [up-right], right,

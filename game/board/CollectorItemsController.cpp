@@ -1,8 +1,9 @@
 #include "game/board/CollectorItemsController.h"
 
+#include "game/services/LevelSlot.h"
+
 CollectorItemsController& CollectorItemsController::getInstance() {
-    static CollectorItemsController instance;
-    return instance;
+    return LevelSlot<CollectorItemsController>::Get("CollectorItemsController");
 }
 
 bool CollectorItemsController::CanBeCollected(MatchType colour) const {

@@ -1,7 +1,10 @@
 #pragma once
 // The two collector registries (blasters first, then walls) and the launch
-// ids they hand out. Reset at every level set-up.
+// ids they hand out. One per level context.
 #include "game/board/CollectorItems.h"
+
+template <class T>
+class LevelSlot;
 
 class CollectorItemsController {
 public:
@@ -15,6 +18,7 @@ public:
     CollectorItems& get_Walls() { return walls_; }
 
 private:
+    friend class LevelSlot<CollectorItemsController>;
     CollectorItemsController() = default;
     int registrationCounter_ = 0;
     CollectorItems blasters_;

@@ -12,18 +12,10 @@
 #include "game/board/Item.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
+#include "game/services/CounterCheck.h"
+#include "game/services/LevelSlot.h"
 
 namespace {
-std::unique_ptr<FallManager>& Instance() {
-    static std::unique_ptr<FallManager> instance;
-    return instance;
-}
-
-// The clamps hide imbalances, so an unmatched lower is reported.
-void ReportUnmatchedLower(const char* counter) {
-    engine::logLine(std::string("FallManager: ") + counter + " lowered below 0 (unmatched lower)");
-}
-
 constexpr std::size_t kRefillCellsHint = 45;
 constexpr std::size_t kExistingCellsHint = 90;
 constexpr float kStackedRefillGap = 100.f;  // one cell above the item still entering
@@ -33,26 +25,23 @@ const engine::Vec2 FallManager::FallReference{0.f, 1200.f};
 
 FallManager::FallManager() : spawnY(FallReference.y), stackThresholdY(FallReference.y - kStackGap) {}
 
-FallManager& FallManager::getInstance() {
-    if (!Instance()) Instance().reset(new FallManager());
-    return *Instance();
-}
+FallManager& FallManager::getInstance() { return LevelSlot<FallManager>::Get("FallManager"); }
 
 void FallManager::cleanUp() {
-    FallManager* manager = Instance().get();
+    FallManager* manager = getIfExists();
     if (!manager) return;
     // The items own their animations and may outlive this manager; cut the
     // link so they never report to the next level's manager.
     for (FallAnimation* animation : manager->fallAnimations) animation->OnManagerGone();
     manager->fallAnimations.clear();
-    Instance().reset();
+    LevelSlot<FallManager>::Drop();
 }
 
-FallManager* FallManager::getIfExists() { return Instance().get(); }
+FallManager* FallManager::getIfExists() { return LevelSlot<FallManager>::IfExists(); }
 
 void FallManager::SceneReloadedSetups() {
-    level = levelBuilder ? (levelBuilder->currentLevel ? levelBuilder->currentLevel : LevelBuilder::ActiveLevel)
-                         : LevelBuilder::ActiveLevel;
+    level = levelBuilder ? (levelBuilder->currentLevel ? levelBuilder->currentLevel : LevelBuilder::get_ActiveLevel())
+                         : LevelBuilder::get_ActiveLevel();
     grid = level ? level->get_Grid() : nullptr;
     mechanicAnimations = 0;
     statAnimations = 0;
@@ -156,30 +145,19 @@ void FallManager::removeFallAnimation(FallAnimation* animation) {
     if (updatingAnimations && index <= updateCursor) --updateCursor;
 }
 
-void FallManager::RemoveOneFall() {
-    if (fallingCount <= 0) {
-        ReportUnmatchedLower("fallingCount");
-        fallingCount = 0;
-        return;
-    }
-    --fallingCount;
-}
+void FallManager::RemoveOneFall() { LowerCounter(fallingCount, "FallManager falling count"); }
 
 void FallManager::DecreaseMechanicAnimation() {
-    if (mechanicAnimations <= 0) ReportUnmatchedLower("mechanicAnimations");
+    // Not clamped: a negative count shows the imbalance to the rest check.
+    if (mechanicAnimations <= 0) ReportLoweredBelowZero("FallManager mechanic animations");
     --mechanicAnimations;
 }
 
 void FallManager::DecreaseStatAnimation() {
-    if (statAnimations <= 0) ReportUnmatchedLower("statAnimations");
+    if (statAnimations <= 0) ReportLoweredBelowZero("FallManager stat animations");
     --statAnimations;
 }
 
 void FallManager::DecreaseWaitingFallBlocker() {
-    if (waitingFallBlockers <= 0) {
-        ReportUnmatchedLower("waitingFallBlockers");
-        waitingFallBlockers = 0;
-        return;
-    }
-    --waitingFallBlockers;
+    LowerCounter(waitingFallBlockers, "FallManager waiting-fall blockers");
 }

@@ -24,6 +24,9 @@ class Grid;
 class Level;
 class LevelBuilder;
 
+template <class T>
+class LevelSlot;
+
 class FallManager {
 public:
     // Where new items appear, in board-node coordinates (above the top row).
@@ -67,6 +70,16 @@ public:
     void IncreaseWaitingFallBlocker() { ++waitingFallBlockers; }
     void DecreaseWaitingFallBlocker();
 
+    // Falls held for the scope's lifetime, where the raise and its lower sit
+    // in one call, so an early return cannot forget the lower.
+    class FallBlockScope {
+    public:
+        FallBlockScope() { getInstance().IncreaseWaitingFallBlocker(); }
+        ~FallBlockScope() { getInstance().DecreaseWaitingFallBlocker(); }
+        FallBlockScope(const FallBlockScope&) = delete;
+        FallBlockScope& operator=(const FallBlockScope&) = delete;
+    };
+
     bool AreThereFallingItems() const { return fallingCount > 0; }
     bool AreThereMechanicAnimations() const { return mechanicAnimations > 0; }
     // Blockers do not count: they hold falls, they are no animation.
@@ -84,6 +97,7 @@ public:
     Level* get_Level() const { return level; }
 
 private:
+    friend class LevelSlot<FallManager>;
     FallManager();
     void GravityPass();
     void RefillPass();

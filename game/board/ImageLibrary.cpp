@@ -1,28 +1,12 @@
 #include "game/board/ImageLibrary.h"
 
-#include <memory>
+#include "game/services/LevelSlot.h"
 
-ImageLibrary* ImageLibrary::_instance = nullptr;
+ImageLibrary& ImageLibrary::getInstance() { return LevelSlot<ImageLibrary>::Get("ImageLibrary"); }
 
-namespace {
-std::unique_ptr<ImageLibrary>& Owner() {
-    static std::unique_ptr<ImageLibrary> owner;
-    return owner;
-}
-}  // namespace
+ImageLibrary* ImageLibrary::getIfExists() { return LevelSlot<ImageLibrary>::IfExists(); }
 
-ImageLibrary& ImageLibrary::getInstance() {
-    if (!_instance) {
-        Owner().reset(new ImageLibrary());
-        _instance = Owner().get();
-    }
-    return *_instance;
-}
-
-void ImageLibrary::cleanup() {
-    Owner().reset();
-    _instance = nullptr;
-}
+void ImageLibrary::cleanup() { LevelSlot<ImageLibrary>::Drop(); }
 
 void ImageLibrary::init() {
     if (IsInitialised()) return;

@@ -1,20 +1,25 @@
 #pragma once
 // The catalogue of template sprites that board items copy their pictures
 // from. Items never load pictures themselves: they take over a template's
-// frame (CopySprite). Templates are never put into the scene.
+// frame (CopySprite). Templates are never put into the scene. One per
+// level context.
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
 
+template <class T>
+class LevelSlot;
+
 class ImageLibrary {
 public:
-    // The instance, created empty on first use.
+    // The level's catalogue, created empty on first use.
     static ImageLibrary& getInstance();
-    // Destroys the instance; the next user gets a new, empty catalogue.
+    // The catalogue if there is one; never creates.
+    static ImageLibrary* getIfExists();
+    // Destroys the catalogue; the next user gets a new, empty one.
     static void cleanup();
-    static ImageLibrary* _instance;
 
     // Creates the templates once; a second call while filled does nothing.
     void init();
@@ -34,5 +39,6 @@ public:
     engine::Ptr<engine::Sprite> bubbleSprite;
 
 private:
+    friend class LevelSlot<ImageLibrary>;
     ImageLibrary() = default;
 };

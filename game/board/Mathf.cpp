@@ -5,21 +5,13 @@
 #include <random>
 #include <utility>
 
+#include "game/services/GameServices.h"
+
 namespace Mathf {
 
 namespace {
 
-// mt19937's output sequence is fixed by the standard, unlike the standard
-// distributions, so a seed gives the same game with every library.
-struct Source {
-    std::mt19937 engine{5489u};
-    std::function<uint32_t()> script;
-};
-
-Source& TheSource() {
-    static Source source;
-    return source;
-}
+RandomSource& TheSource() { return GameServices::current().random(); }
 
 constexpr uint32_t k31BitMask = 0x7fffffffu;
 constexpr double kTwoToMinus31 = 1.0 / 2147483648.0;
@@ -35,7 +27,7 @@ void Random::Init() {
 void Random::Seed(uint32_t seed) { TheSource().engine.seed(seed); }
 
 uint32_t Random::Next() {
-    Source& source = TheSource();
+    RandomSource& source = TheSource();
     if (source.script) return source.script() & k31BitMask;
     return static_cast<uint32_t>(source.engine()) >> 1;
 }

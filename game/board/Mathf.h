@@ -3,7 +3,8 @@
 // game replays exactly from a seed: Seed() before building a level, then the
 // same inputs at the same frames. The mapping from raw numbers to ranges is
 // our own (not a standard distribution), so results match on every standard
-// library. Tests may script the raw 31-bit numbers.
+// library. Tests may script the raw 31-bit numbers. The state is the
+// game's (its services), so games on two threads draw independently.
 #include <cstdint>
 #include <functional>
 

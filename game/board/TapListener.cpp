@@ -7,25 +7,27 @@
 #include "game/board/Grid.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
-
-int32_t TapListener::_blockRequests = 0;
+#include "game/services/CounterCheck.h"
+#include "game/services/LevelSlot.h"
 
 namespace {
 constexpr float kHalfCell = 50.f;
+
+int32_t& BlockRequests() { return LevelSlot<TapListener::PerLevel>::Get("TapListener").blockRequests; }
 }  // namespace
 
 bool TapListener::IsTapRefused() {
-    Level* level = LevelBuilder::ActiveLevel;
+    Level* level = LevelBuilder::get_ActiveLevel();
     if (!level) return true;
     if (level->movesUsed >= level->moveCount) return true;
     if (level->IsGoalsCompleted()) return true;
-    if (_blockRequests > 0) return true;
+    if (BlockRequests() > 0) return true;
     return FallManager::getInstance().AreThereMechanicAnimations();
 }
 
 Cell* TapListener::GetTouchedCell(const engine::Touch& touch) {
     if (IsTapRefused()) return nullptr;
-    Level* level = LevelBuilder::ActiveLevel;
+    Level* level = LevelBuilder::get_ActiveLevel();
     Grid* grid = level->get_Grid();
     LevelBuilder* builder = level->get_Builder();
     if (!grid || !builder || !builder->boardNode) return nullptr;
@@ -45,16 +47,13 @@ Cell* TapListener::FindCellAt(const Grid& grid, engine::Vec2 point) {
     return nullptr;
 }
 
-void TapListener::IncreaseBlockRequest() { ++_blockRequests; }
+void TapListener::IncreaseBlockRequest() { ++BlockRequests(); }
 
-void TapListener::DecreaseBlockRequest() {
-    if (_blockRequests <= 0) {
-        // The clamp would hide an imbalance.
-        engine::logLine("TapListener: block requests lowered below 0 (unmatched lower)");
-        _blockRequests = 0;
-        return;
-    }
-    --_blockRequests;
+void TapListener::DecreaseBlockRequest() { LowerCounter(BlockRequests(), "TapListener block requests"); }
+
+void TapListener::ResetCount() { BlockRequests() = 0; }
+
+int32_t TapListener::get_BlockRequests() {
+    const PerLevel* level = LevelSlot<PerLevel>::IfExists();
+    return level ? level->blockRequests : 0;
 }
-
-void TapListener::ResetCount() { _blockRequests = 0; }

@@ -27,10 +27,10 @@ public:
     static Cell* FindCellAt(const Grid& grid, engine::Vec2 boardPoint);
 
     static void IncreaseBlockRequest();
-    // Not below 0.
+    // Below 0 is a broken promise (stops a check build).
     static void DecreaseBlockRequest();
     static void ResetCount();
-    static int32_t get_BlockRequests() { return _blockRequests; }
+    static int32_t get_BlockRequests();
 
     // Taps refused for the scope's lifetime.
     class BlockScope {
@@ -41,5 +41,8 @@ public:
         BlockScope& operator=(const BlockScope&) = delete;
     };
 
-    static int32_t _blockRequests;
+    // The level's count, owned by its level context.
+    struct PerLevel {
+        int32_t blockRequests = 0;
+    };
 };

@@ -13,6 +13,7 @@
 #include "game/level/ILevelScreen.h"
 #include "game/level/LevelBuilder.h"
 #include "game/powerups/ParticleLibrary.h"
+#include "game/services/CounterCheck.h"
 #include "game/turn/HintManager.h"
 #include "game/turn/ScoreManager.h"
 
@@ -146,12 +147,7 @@ void Level::IncreaseFlyingToGoal(ItemType kind) {
 void Level::DecreaseFlyingToGoal(ItemType kind) {
     if (!IsKind(kind)) return;
     int32_t& flying = flyingToGoal_[ItemTypeIndex(kind)];
-    if (flying <= 0) {
-        engine::logLine("Level::DecreaseFlyingToGoal: no item of kind " + std::to_string(ItemTypeIndex(kind)) +
-                        " is flying (unmatched lower)");
-        return;
-    }
-    --flying;
+    LowerCounter(flying, "Level flying to goal of kind " + std::to_string(ItemTypeIndex(kind)));
 }
 
 int Level::GetFlyingToGoal(ItemType kind) const { return IsKind(kind) ? flyingToGoal_[ItemTypeIndex(kind)] : 0; }
@@ -252,13 +248,7 @@ void Level::ExplodeEnded() {
 
 // ---- the end of the level ----
 
-void Level::DecreaseBlockWin() {
-    if (blockWin_ <= 0) {
-        engine::logLine("Level::DecreaseBlockWin: lowered below 0 (unmatched lower)");
-        return;
-    }
-    --blockWin_;
-}
+void Level::DecreaseBlockWin() { LowerCounter(blockWin_, "Level block win"); }
 
 bool Level::IsBoardSettled() const {
     const FallManager* falls = FallManager::getIfExists();

@@ -1,6 +1,8 @@
 #include "game/level/LevelBuilder.h"
+#include "game/level/LevelContext.h"
 #include "game/obstacles/ObstacleSounds.h"
 #include "game/powerups/SpecialItem.h"
+#include "game/services/GameServices.h"
 
 #include <algorithm>
 #include <deque>
@@ -38,14 +40,6 @@
 #include "game/turn/ShuffleManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
 
-int LevelBuilder::CurrentLevelNo = 1;
-Level* LevelBuilder::ActiveLevel = nullptr;
-bool LevelBuilder::UserPlayedALevel = false;
-bool LevelBuilder::IsLevelDataLoaded = false;
-bool LevelBuilder::BackgroundAssetsLoaded = false;
-engine::Node* LevelBuilder::_schedulerNode = nullptr;
-engine::Node* LevelBuilder::_pmUpdateNode = nullptr;
-
 namespace {
 
 constexpr float kBoardScale = 0.77f;
@@ -80,12 +74,17 @@ void LogWarnings(const std::vector<LevelProblem>& problems) {
 
 LevelBuilder::LevelBuilder(IGoalPanel* scene_, engine::Ptr<engine::Node> layoutRoot_,
                            engine::Ptr<engine::Node> boardNode_)
-    : scene(scene_), layoutRoot(std::move(layoutRoot_)), boardNode(std::move(boardNode_)) {
+    : scene(scene_),
+      layoutRoot(std::move(layoutRoot_)),
+      boardNode(std::move(boardNode_)),
+      context(std::make_unique<LevelContext>()) {
     if (boardNode) boardLayoutPosition = boardNode->getPosition();
     ItemKinds::Register(factory);
 }
 
 LevelBuilder::~LevelBuilder() {
+    // Another builder may be the active one by now; this level goes in its own context.
+    const LevelContext::Scope own(*context);
     if (built) cleanUp();
     // Cells let go of their items before the level they count in goes.
     grid.reset();
@@ -139,7 +138,7 @@ LevelBuildResult LevelBuilder::build(const std::string& levelFile, uint32_t seed
 LevelBuildResult LevelBuilder::BuildFromRecord(std::unique_ptr<LevelMetaData> data) {
     if (built) return LevelBuildResult::Failure("this builder has built its level already");
     if (!boardNode) return LevelBuildResult::Failure("no board node to build on");
-    UserPlayedALevel = true;
+    GameServices::current().userPlayedALevel = true;
     IsLevelDataLoaded = false;
     levelData = std::move(data);
     DressBackground();
@@ -177,15 +176,15 @@ void LevelBuilder::CreatePerLevelNodes() {
         parent->addChild(schedulerNode);
         parent->addChild(pmUpdateNode);
     }
-    _schedulerNode = schedulerNode.get();
+    context->schedulerNode = schedulerNode.get();
     conex::cnxFlowManager::reset();
-    _pmUpdateNode = pmUpdateNode.get();
+    context->pmUpdateNode = pmUpdateNode.get();
     conex::cnxFlowManager::scheduleUpdater(*pmUpdateNode);
 }
 
 void LevelBuilder::SceneReloadedSetups() {
     musicStarted = false;
-    ActiveLevel = nullptr;
+    context->activeLevel = nullptr;
     currentLevel = nullptr;
 
     BubbleController::getInstance().Reset();
@@ -228,7 +227,7 @@ void LevelBuilder::CreateAndSetCurrentLevel() {
     level->name = levelData->name;
     level->set_Builder(this);
     level->set_PotionColors(PotionColors(*levelData));
-    currentLevel = ActiveLevel = level.get();
+    currentLevel = context->activeLevel = level.get();
 
     grid = BuildGrid(levelData->width, levelData->height, level->get_Groups());
     grid->level = level.get();
@@ -398,7 +397,7 @@ void LevelBuilder::UpdateItemFromMetaData(Cell* cell, CellData data, ItemGroupMa
 
 // ---- the factory ----
 
-Level* LevelBuilder::LevelForItems() const { return currentLevel ? currentLevel : ActiveLevel; }
+Level* LevelBuilder::LevelForItems() const { return currentLevel ? currentLevel : get_ActiveLevel(); }
 
 engine::Ptr<Item> LevelBuilder::CreateItemInternal(const ItemDescription& description) {
     engine::Ptr<Item> item = factory.Create(description, boardNode.get());
@@ -644,7 +643,7 @@ std::vector<bool> LevelBuilder::CreateSelectedSpecialItems(const std::vector<Ite
 
     // Nothing is tapped or falls while cubes turn into power-ups.
     const TapListener::BlockScope noTaps;
-    FallManager::getInstance().IncreaseWaitingFallBlocker();
+    const FallManager::FallBlockScope noFalls;
     for (size_t i = 0; i < all.size() && i < candidates.size(); ++i) {
         Cell* cell = candidates[i];
         engine::Ptr<Item> cube(cell->get_CurrentItem());
@@ -659,7 +658,6 @@ std::vector<bool> LevelBuilder::CreateSelectedSpecialItems(const std::vector<Ite
         if (currentLevel) currentLevel->DecreaseItemCountOnGrid(cube->GetItemType());  // replaced, not collected
         placed[i] = true;
     }
-    FallManager::getInstance().DecreaseWaitingFallBlocker();
     return {placed.begin() + static_cast<long>(extraKinds.size()), placed.end()};
 }
 
@@ -668,6 +666,7 @@ std::vector<bool> LevelBuilder::CreateSelectedSpecialItems(const std::vector<Ite
 void LevelBuilder::cleanUp() {
     if (!built || cleanedUp) return;
     cleanedUp = true;
+    const LevelContext::Scope own(*context);
     // Flows first: their steps were written for this level.
     conex::cnxFlowManager::cleanUp(pmUpdateNode.get());
     // Then every deferred callback that could reach the level or a manager:
@@ -693,13 +692,34 @@ void LevelBuilder::cleanUp() {
     layoutChildrenAtBuild.clear();
     schedulerNode = nullptr;
     pmUpdateNode = nullptr;
-    _schedulerNode = nullptr;
-    _pmUpdateNode = nullptr;
+    context->schedulerNode = nullptr;
+    context->pmUpdateNode = nullptr;
 
     FallManager::cleanUp();
     ScoreManager::cleanUp();
     ShuffleManager::cleanUp();
     HintManager::cleanUp();
     if (level) level->cleanUp();
-    if (ActiveLevel == level.get()) ActiveLevel = nullptr;
+    if (context->activeLevel == level.get()) context->activeLevel = nullptr;
+}
+
+// ---- the active level ----
+
+Level* LevelBuilder::get_ActiveLevel() {
+    const LevelContext* active = LevelContext::Active();
+    return active ? active->activeLevel : nullptr;
+}
+
+void LevelBuilder::set_ActiveLevel(Level* level) {
+    if (LevelContext* active = LevelContext::Active()) active->activeLevel = level;
+}
+
+engine::Node* LevelBuilder::get_SchedulerNode() {
+    const LevelContext* active = LevelContext::Active();
+    return active ? active->schedulerNode : nullptr;
+}
+
+engine::Node* LevelBuilder::get_PmUpdateNode() {
+    const LevelContext* active = LevelContext::Active();
+    return active ? active->pmUpdateNode : nullptr;
 }

@@ -9,7 +9,9 @@
 // down in a safe order: flows first, then every action and callback on the
 // board, the flying copies and the per-level nodes, and only then the
 // per-level managers; so no deferred callback can reach a manager or level
-// that is gone. A level file with errors is refused before anything is
+// that is gone. Everything that lives for the level sits in the builder's
+// LevelContext, made with the builder (and made active on its thread) and
+// destroyed with it. A level file with errors is refused before anything is
 // touched (no manager reset, no pre-level item used).
 #include <cstdint>
 #include <functional>
@@ -35,6 +37,7 @@ class IGoalPanel;
 class ILevelScreen;
 class Item;
 class Level;
+class LevelContext;
 class MatchGroup;
 
 // What a build answers: the level is playable, or why it is not.
@@ -120,23 +123,28 @@ public:
     void cleanUp();
 
     ItemFactory& get_Factory() { return factory; }
+    LevelContext& get_Context() { return *context; }
     Grid* get_Grid() const { return grid.get(); }
     const LevelMetaData* get_LevelData() const { return levelData.get(); }
     IGoalPanel* get_GoalPanel() const override { return scene; }
     engine::Node* get_LayoutRoot() const override { return layoutRoot.get(); }
     engine::Node* get_BoardNode() const override { return boardNode.get(); }
 
-    // ---- statics ----
-    static int CurrentLevelNo;
-    // The level being played; every part of the board reaches it here.
-    static Level* ActiveLevel;
-    static bool UserPlayedALevel;
-    static bool IsLevelDataLoaded;
-    static bool BackgroundAssetsLoaded;
+    // ---- the active level ----
+    // The level being played on this thread; every part of the board
+    // reaches it here. Kept by the active level context; none outside one.
+    static Level* get_ActiveLevel();
+    static void set_ActiveLevel(Level* level);
     // Per-level nodes under the layout root, owned by the builder of the
     // level being played; none outside a level.
-    static engine::Node* _schedulerNode;
-    static engine::Node* _pmUpdateNode;
+    static engine::Node* get_SchedulerNode();
+    static engine::Node* get_PmUpdateNode();
+
+    // The level number buildLevel() reads (set from the player's profile
+    // before the build; build(number, seed) sets it).
+    int CurrentLevelNo = 1;
+    bool IsLevelDataLoaded = false;
+    bool BackgroundAssetsLoaded = false;
 
     // ---- per-scene state ----
     IGoalPanel* scene;
@@ -171,6 +179,9 @@ private:
     MatchType PickDiscoColour();
     Level* LevelForItems() const;
 
+    // First member: made (and active) before anything of the level, gone
+    // after everything else.
+    std::unique_ptr<LevelContext> context;
     ItemFactory factory;
     std::unique_ptr<LevelMetaData> levelData;
     std::unique_ptr<Level> level;

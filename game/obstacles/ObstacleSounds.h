@@ -1,7 +1,7 @@
 #pragma once
 // Obstacle explosion sounds, at most once per frame per kind: a blast that
 // breaks five crates plays the crate sound once. Each kind remembers the
-// frame of its last play.
+// frame of its last play, for the level being played.
 #include <array>
 
 #include "game/board/ItemType.h"
@@ -15,6 +15,9 @@ public:
     // when the engine is reset).
     static void ResetFrameGuards();
 
-private:
-    static std::array<int, ItemTypeCount> lastPlayedFrame;
+    // The level's last frame per kind, owned by its level context.
+    struct PerLevel {
+        PerLevel();
+        std::array<int, ItemTypeCount> lastPlayedFrame;
+    };
 };

@@ -293,13 +293,14 @@ engine::Ptr<engine::Scene> PlayHost::CreateScene(const engine::Ptr<PlayHost>& ho
 
 bool PlayHost::Start(const LevelSource& source, uint32_t seed, std::string& error) {
     LoadBoardSheets();
-    ImageLibrary::getInstance().init();
     // Kinds not built yet never ask for their effect files. Once per
     // process: games on other threads may be starting too.
     static const bool preloadBuiltKinds = (ParticleLibrary::SetPreloadedKinds(ItemKinds::IsBuilt), true);
     (void)preloadBuiltKinds;
-    ParticleLibrary::getInstance().init();
     builder_ = std::make_unique<LevelBuilder>(this, layoutRoot_, boardNode_);
+    // The level's catalogues, in the context the builder made.
+    ImageLibrary::getInstance().init();
+    ParticleLibrary::getInstance().init();
     // The pre-level power-ups the player chose; each one placed comes out
     // of the stock. A level that cannot be built keeps the choice.
     GameManager& profile = GameManager::getInstance();
@@ -567,7 +568,9 @@ void PlayHost::updateScorebar(int score) {
     scoreText_->setString(std::to_string(score));
     // The bar runs towards the score at a steady speed and lights the stars
     // it passes.
-    const float target = ScoreManager::getInstance().get_Stars().BarPercent(score);
+    // Before the level is built there is no score manager: an empty bar.
+    ScoreManager* manager = ScoreManager::getIfExists();
+    const float target = manager ? manager->get_Stars().BarPercent(score) : 0.f;
     const float from = scoreBar_->getPercent();
     scoreBar_->stopActionByTag(kScoreBarTag);
     const float seconds = std::abs(target - from) / kScoreBarSpeed;
@@ -583,8 +586,10 @@ void PlayHost::updateScorebar(int score) {
 
 void PlayHost::onScoreBarChange(float percent) {
     scoreBar_->setPercent(percent);
+    ScoreManager* manager = ScoreManager::getIfExists();
+    if (!manager) return;
     // Stars once lit stay lit (the score manager keeps them).
-    ScoreStars& stars = ScoreManager::getInstance().get_Stars();
+    ScoreStars& stars = manager->get_Stars();
     stars.LightUpTo(percent);
     for (; starsShown_ < std::min(stars.get_StarsLit(), static_cast<int>(stars_.size())); ++starsShown_) {
         engine::BitmapText& star = *stars_[static_cast<size_t>(starsShown_)];
@@ -767,8 +772,6 @@ void PlayHost::tearDown() {
     // The level's flows go with the builder's tear-down, before the manager
     // their steps call.
     if (builder_) builder_->cleanUp();
-    builder_.reset();
+    builder_.reset();  // with it the level's context and catalogues
     BoosterManager::cleanUp();
-    ImageLibrary::cleanup();
-    ParticleLibrary::cleanUp();
 }

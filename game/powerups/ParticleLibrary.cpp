@@ -1,4 +1,5 @@
 #include "game/powerups/ParticleLibrary.h"
+#include "game/services/LevelSlot.h"
 
 #include <algorithm>
 #include <iterator>
@@ -9,11 +10,6 @@
 #include "game/level/LevelBuilder.h"
 
 namespace {
-
-std::unique_ptr<ParticleLibrary>& Instance() {
-    static std::unique_ptr<ParticleLibrary> instance;
-    return instance;
-}
 
 constexpr float kBurstSeconds = 3.f;
 constexpr float kUntilRemoved = 99999.9f;
@@ -217,14 +213,12 @@ constexpr const char* kHanoiFiles[ParticleLibrary::kHanoiLayers] = {
 }  // namespace
 
 ParticleLibrary& ParticleLibrary::getInstance() {
-    if (!Instance()) {
-        Instance().reset(new ParticleLibrary());
-        Instance()->init();
-    }
-    return *Instance();
+    ParticleLibrary& library = LevelSlot<ParticleLibrary>::Get("ParticleLibrary");
+    library.init();  // nothing once loaded
+    return library;
 }
 
-void ParticleLibrary::cleanUp() { Instance().reset(); }
+void ParticleLibrary::cleanUp() { LevelSlot<ParticleLibrary>::Drop(); }
 
 void ParticleLibrary::LoadTemplate(const std::string& file) {
     if (templates.count(file)) return;
@@ -288,7 +282,7 @@ void ParticleLibrary::init() {
 }
 
 engine::Node* ParticleLibrary::EffectLayer() {
-    Level* level = LevelBuilder::ActiveLevel;
+    Level* level = LevelBuilder::get_ActiveLevel();
     LevelBuilder* builder = level ? level->get_Builder() : nullptr;
     return builder ? builder->boardNode.get() : nullptr;
 }

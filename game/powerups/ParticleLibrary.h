@@ -22,6 +22,9 @@
 #include "game/board/ItemType.h"
 #include "game/board/MatchType.h"
 
+template <class T>
+class LevelSlot;
+
 class ParticleLibrary {
 public:
     static constexpr int kParticleDrawOrder = 400;
@@ -265,6 +268,7 @@ public:
     static constexpr int kHanoiLayers = 4;
 
 private:
+    friend class LevelSlot<ParticleLibrary>;
     ParticleLibrary() = default;
     static KindFilter& PreloadedKinds();
     static bool Preloads(ItemType owner);

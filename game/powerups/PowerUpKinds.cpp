@@ -105,7 +105,7 @@ PLIMBO_KIND(DiscoBall) {
         .setup = [](Item& item, const ItemDescription& description, engine::Node*) {
             const bool discoId = description.editorId >= 84 && description.editorId <= 89;
             MatchType colour = discoId ? TiledEditorIdColor(description.editorId) : MatchType::None;
-            if (!IsCubeColor(colour)) colour = DiscoBallItem::PickColour(LevelBuilder::ActiveLevel);
+            if (!IsCubeColor(colour)) colour = DiscoBallItem::PickColour(LevelBuilder::get_ActiveLevel());
             static_cast<DiscoBallItem&>(item).SetTintColor(colour);
         }};
     return kind;

@@ -8,14 +8,15 @@
 #include "game/board/Grid.h"
 #include "game/board/TapListener.h"
 #include "game/powerups/ParticleLibrary.h"
+#include "game/services/CounterCheck.h"
 #include "game/services/GameServices.h"
+#include "game/services/LevelSlot.h"
 #include "game/turn/conex/cnxFlowManager.h"
-
-int32_t SpecialItem::effectsInProgress = 0;
-bool SpecialItem::jellyHitInProgress = false;
 
 namespace {
 constexpr const char* kFollowKey = "followSprite";
+
+SpecialItem::PerLevel& Effects() { return LevelSlot<SpecialItem::PerLevel>::Get("SpecialItem effects"); }
 }  // namespace
 
 SpecialItem::SpecialItem() = default;
@@ -23,17 +24,25 @@ SpecialItem::~SpecialItem() = default;
 
 // ---- effects in progress ----
 
-void SpecialItem::EffectStarted() { ++effectsInProgress; }
+void SpecialItem::EffectStarted() { ++Effects().effectsInProgress; }
 
 void SpecialItem::EffectEnded(bool jelly) {
-    jellyHitInProgress = jellyHitInProgress || jelly;
-    if (effectsInProgress > 0) --effectsInProgress;
-    if (effectsInProgress == 0) jellyHitInProgress = false;
+    PerLevel& effects = Effects();
+    effects.jellyHitInProgress = effects.jellyHitInProgress || jelly;
+    LowerCounter(effects.effectsInProgress, "SpecialItem effects in progress");
+    if (effects.effectsInProgress == 0) effects.jellyHitInProgress = false;
 }
 
-void SpecialItem::ResetEffectsInProgress() {
-    effectsInProgress = 0;
-    jellyHitInProgress = false;
+void SpecialItem::ResetEffectsInProgress() { Effects() = PerLevel{}; }
+
+int32_t SpecialItem::get_EffectsInProgress() {
+    const PerLevel* effects = LevelSlot<PerLevel>::IfExists();
+    return effects ? effects->effectsInProgress : 0;
+}
+
+bool SpecialItem::get_JellyHitInProgress() {
+    const PerLevel* effects = LevelSlot<PerLevel>::IfExists();
+    return effects && effects->jellyHitInProgress;
 }
 
 // ---- item overrides ----

@@ -81,8 +81,8 @@ public:
     // Effects set off and not yet ended (the jelly manager's count of special
     // items in progress), and whether one of them hit a jelly. 0 whenever
     // the board is still.
-    static int32_t get_EffectsInProgress() { return effectsInProgress; }
-    static bool get_JellyHitInProgress() { return jellyHitInProgress; }
+    static int32_t get_EffectsInProgress();
+    static bool get_JellyHitInProgress();
     // Level set-up: effects of an earlier level never end.
     static void ResetEffectsInProgress();
 
@@ -113,6 +113,10 @@ private:
     // The cell TryExplode made reject falls, released by onExplodeFinished.
     Cell* rejectedCell = nullptr;
 
-    static int32_t effectsInProgress;
-    static bool jellyHitInProgress;
+public:
+    // The level's effect counts, owned by its level context.
+    struct PerLevel {
+        int32_t effectsInProgress = 0;
+        bool jellyHitInProgress = false;
+    };
 };

@@ -15,6 +15,7 @@
 #include "game/services/IHost.h"
 #include "game/services/Localization.h"
 #include "game/services/RewardedVideoOffers.h"
+#include "game/services/RandomSource.h"
 #include "game/services/SoundManager.h"
 
 class GameServices {
@@ -49,6 +50,11 @@ public:
     IHost& host() { return *host_; }
     void setHost(std::unique_ptr<IHost> host);
     RewardedVideoOffers& rewardOffers() { return rewardOffers_; }
+    // The one source of the game's draws (Mathf::Random), seeded per level.
+    RandomSource& random() { return random_; }
+
+    // The player has started a level in this run of the game.
+    bool userPlayedALevel = false;
 
     // Installs services for this thread for the scope's life, restoring
     // what was there before.
@@ -73,4 +79,5 @@ private:
     std::unique_ptr<Localization> texts_;  // before settings_ goes
     std::unique_ptr<IHost> host_;
     RewardedVideoOffers rewardOffers_;
+    RandomSource random_;
 };

@@ -1,4 +1,6 @@
 #include "game/turn/HintManager.h"
+#include "game/services/CounterCheck.h"
+#include "game/services/LevelSlot.h"
 
 #include <algorithm>
 #include <memory>
@@ -21,11 +23,6 @@
 
 namespace {
 
-std::unique_ptr<HintManager>& Instance() {
-    static std::unique_ptr<HintManager> instance;
-    return instance;
-}
-
 constexpr const char* kColourNames[MatchTypeCount] = {"yellow", "red", "blue", "green", "purple", "orange"};
 
 // Slot of a power-up among the three marks; -1 for anything else.
@@ -44,19 +41,16 @@ constexpr const char* kMarkNames[3] = {"rocket", "bomb", "disco"};
 
 HintManager::HintManager() { groups.reserve(kGroupCapacity); }
 
-HintManager& HintManager::getInstance() {
-    if (!Instance()) Instance().reset(new HintManager());
-    return *Instance();
-}
+HintManager& HintManager::getInstance() { return LevelSlot<HintManager>::Get("HintManager"); }
 
-HintManager* HintManager::getIfExists() { return Instance().get(); }
+HintManager* HintManager::getIfExists() { return LevelSlot<HintManager>::IfExists(); }
 
-void HintManager::cleanUp() { Instance().reset(); }
+void HintManager::cleanUp() { LevelSlot<HintManager>::Drop(); }
 
 void HintManager::SceneReloadedSetups(LevelBuilder* builder) {
     levelBuilder = builder;
     groups.clear();
-    level = builder && builder->currentLevel ? builder->currentLevel : LevelBuilder::ActiveLevel;
+    level = builder && builder->currentLevel ? builder->currentLevel : LevelBuilder::get_ActiveLevel();
     hintsEnabled = true;
     comboHintsEnabled = true;
     lastOutOfMovesFrame = 0;
@@ -70,9 +64,7 @@ void HintManager::SceneReloadedSetups(LevelBuilder* builder) {
     });
 }
 
-void HintManager::DecreaseNoShuffleCount() {
-    if (noShuffleCount > 0) --noShuffleCount;
-}
+void HintManager::DecreaseNoShuffleCount() { LowerCounter(noShuffleCount, "HintManager no-shuffle count"); }
 
 std::string HintManager::MarkPictureName(MatchType colour, ItemType powerUp) {
     const int mark = MarkIndex(powerUp);
@@ -206,7 +198,7 @@ engine::SpriteFrame* HintManager::MarkFrame(MatchType colour, ItemType powerUp) 
 }
 
 engine::SpriteFrame* HintManager::NormalFrame(MatchType colour) {
-    const ImageLibrary* library = ImageLibrary::_instance;
+    const ImageLibrary* library = ImageLibrary::getIfExists();
     const engine::Sprite* picture = library ? library->GetSolidColorSprite(MatchTypeIndex(colour)) : nullptr;
     return picture ? picture->getSpriteFrame().get() : nullptr;
 }

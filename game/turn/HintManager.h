@@ -30,6 +30,9 @@ class Level;
 class LevelBuilder;
 class SolidColorItem;
 
+template <class T>
+class LevelSlot;
+
 class HintManager {
 public:
     // Quiet stuck updates counted before the board is shuffled.
@@ -68,6 +71,7 @@ public:
     static std::string MarkPictureName(MatchType colour, ItemType powerUp);
 
 private:
+    friend class LevelSlot<HintManager>;
     // What one scan found, for the stuck-board decision.
     struct Tally {
         int playable = 0;  // groups of two or more cells

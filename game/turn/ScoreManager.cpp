@@ -1,4 +1,5 @@
 #include "game/turn/ScoreManager.h"
+#include "game/services/LevelSlot.h"
 
 #include <memory>
 
@@ -11,11 +12,6 @@
 
 namespace {
 
-std::unique_ptr<ScoreManager>& Instance() {
-    static std::unique_ptr<ScoreManager> instance;
-    return instance;
-}
-
 // By MatchType: yellow, red, blue, green, purple, orange.
 constexpr const char* kColourFonts[] = {
     "fonts/numberyellow.fnt", "fonts/numberred.fnt",    "fonts/numberblue.fnt",
@@ -25,16 +21,13 @@ constexpr const char* kNoColourFont = "fonts/numberwhite.fnt";
 
 }  // namespace
 
-ScoreManager& ScoreManager::getInstance() {
-    if (!Instance()) Instance().reset(new ScoreManager());
-    return *Instance();
-}
+ScoreManager& ScoreManager::getInstance() { return LevelSlot<ScoreManager>::Get("ScoreManager"); }
 
-ScoreManager* ScoreManager::getIfExists() { return Instance().get(); }
+ScoreManager* ScoreManager::getIfExists() { return LevelSlot<ScoreManager>::IfExists(); }
 
 void ScoreManager::cleanUp() {
-    if (Instance()) Instance()->DropBonus();
-    Instance().reset();
+    if (ScoreManager* manager = getIfExists()) manager->DropBonus();
+    LevelSlot<ScoreManager>::Drop();
 }
 
 void ScoreManager::SceneReloadedSetups(Level* level_) {

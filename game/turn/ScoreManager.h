@@ -20,6 +20,9 @@
 class EndLevelBonus;
 class Level;
 
+template <class T>
+class LevelSlot;
+
 class ScoreManager {
 public:
     // How a gain floats: up this far in this long, scaled to the board's
@@ -73,6 +76,7 @@ public:
     std::function<void(int score)> scoreBarUpdater;
 
 private:
+    friend class LevelSlot<ScoreManager>;
     ScoreManager() = default;
     void ShowGain(int amount, engine::Vec2 position, MatchType colour) const;
     void DropBonus();

@@ -1,4 +1,5 @@
 #include "game/turn/ShuffleManager.h"
+#include "game/services/LevelSlot.h"
 
 #include <algorithm>
 #include <array>
@@ -13,27 +14,17 @@
 #include "game/level/LevelBuilder.h"
 #include "game/services/GameServices.h"
 
-namespace {
-std::unique_ptr<ShuffleManager>& Instance() {
-    static std::unique_ptr<ShuffleManager> instance;
-    return instance;
-}
-}  // namespace
+ShuffleManager& ShuffleManager::getInstance() { return LevelSlot<ShuffleManager>::Get("ShuffleManager"); }
 
-ShuffleManager& ShuffleManager::getInstance() {
-    if (!Instance()) Instance().reset(new ShuffleManager());
-    return *Instance();
-}
+ShuffleManager* ShuffleManager::getIfExists() { return LevelSlot<ShuffleManager>::IfExists(); }
 
-ShuffleManager* ShuffleManager::getIfExists() { return Instance().get(); }
-
-void ShuffleManager::cleanUp() { Instance().reset(); }
+void ShuffleManager::cleanUp() { LevelSlot<ShuffleManager>::Drop(); }
 
 bool ShuffleManager::TryShuffle(Grid* grid) { return getInstance().Shuffle(grid); }
 
 void ShuffleManager::SceneReloadedSetups() {
     shuffleCount = 0;
-    if (engine::Node* scheduler = LevelBuilder::_schedulerNode) scheduler->unschedule(kRestoreHintsKey);
+    if (engine::Node* scheduler = LevelBuilder::get_SchedulerNode()) scheduler->unschedule(kRestoreHintsKey);
 }
 
 bool ShuffleManager::Shuffle(Grid* grid) {
@@ -135,7 +126,7 @@ void ShuffleManager::ScheduleHintRestore() {
         ShuffleManager* manager = getIfExists();
         if (manager && manager->restoreHints) manager->restoreHints();
     };
-    engine::Node* scheduler = LevelBuilder::_schedulerNode;
+    engine::Node* scheduler = LevelBuilder::get_SchedulerNode();
     if (!scheduler) {
         // No level is being played (a tool, a bare board): nothing would
         // ever run the delayed call, so hints must not stay off.

@@ -26,6 +26,9 @@ class Cell;
 class Grid;
 class Item;
 
+template <class T>
+class LevelSlot;
+
 class ShuffleManager {
 public:
     // The one-off call on the level's scheduler node that turns hints on.
@@ -58,6 +61,7 @@ public:
     int32_t get_ShuffleCount() const { return shuffleCount; }
 
 private:
+    friend class LevelSlot<ShuffleManager>;
     struct Entry {
         engine::Ptr<Item> item;  // a displaced item has no cell until its own move
         Cell* cell = nullptr;    // where it was before the shuffle

@@ -18,6 +18,7 @@
 #include "game/board/Grid.h"
 #include "game/board/ImageLibrary.h"
 #include "game/level/BorderBuilder.h"
+#include "game/level/LevelContext.h"
 #include "tests/play/border_shape.h"
 
 namespace {
@@ -31,15 +32,15 @@ protected:
         app = std::make_unique<engine::HeadlessApp>(engine::Size{kImageSize, kImageSize});
         savedPaths = engine::FileUtils::getInstance().getSearchPaths();
         engine::FileUtils::getInstance().addSearchPath(PLIMBO_RES_DIR);
-        ImageLibrary::cleanup();
+        context = std::make_unique<LevelContext>();
         ImageLibrary::getInstance().init();
     }
 
     void TearDown() override {
         grid.reset();
         image.reset();
-        ImageLibrary::cleanup();
         engine::Director::getInstance().reset();
+        context.reset();
         engine::FileUtils::getInstance().setSearchPaths(savedPaths);
     }
 
@@ -77,6 +78,7 @@ protected:
     }
 
     std::unique_ptr<engine::HeadlessApp> app;
+    std::unique_ptr<LevelContext> context;  // the border's pictures live in it
     std::vector<std::string> savedPaths;
     std::unique_ptr<Grid> grid;
     std::unique_ptr<engine::OffscreenRenderer> image;

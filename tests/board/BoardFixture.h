@@ -72,7 +72,6 @@ protected:
 
     void SetUp() override {
         app = std::make_unique<engine::HeadlessApp>();
-        HeadlessGame::Reset();
         SoundManager::setEffectsOn(true);
         SoundManager::setEffectPlayer([this](const std::string& file) { playedSounds.push_back(file); });
 
@@ -86,8 +85,11 @@ protected:
     }
 
     void TearDown() override {
+        // The grid goes first: its cells still use the level's parts. The
+        // builder, and with it the level's context, goes with the fixture.
         grid.reset();
-        HeadlessGame::CleanUp();
+        SoundManager::setEffectPlayer(nullptr);
+        engine::Director::getInstance().reset();
     }
 
     void board(const std::vector<std::string>& lines, const ExtraFactory& extra = {}) {

@@ -23,6 +23,7 @@
 #include "game/board/SolidColorItem.h"
 #include "game/board/SpriteBasedItem.h"
 #include "tests/support/BoardNotation.h"
+#include "game/level/LevelContext.h"
 
 namespace matchtest {
 
@@ -122,6 +123,8 @@ class MatchTest : public ::testing::Test {
 protected:
     void SetUp() override { MatchGroup::ClearPool(); }
     void TearDown() override { MatchGroup::ClearPool(); }
+
+    LevelContext context;  // the level's parts the cubes reach
 };
 
 }  // namespace matchtest

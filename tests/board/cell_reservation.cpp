@@ -76,7 +76,9 @@ TEST_F(CellReservation, RejectionsNeverGoBelowZero) {
     c->AcceptsFallInside();
     EXPECT_FALSE(c->CanItemsFallInside());
     c->AcceptsFallInside();
-    c->AcceptsFallInside();
+#ifndef PLIMBO_CHECKS
+    c->AcceptsFallInside();  // unmatched: check builds stop here (counter_checks)
+#endif
     EXPECT_EQ(c->get_FallRejections(), 0);
     EXPECT_TRUE(c->CanItemsFallInside());
 }

@@ -13,18 +13,10 @@
 
 class TapFixture : public BoardFixture {
 protected:
-    void SetUp() override {
-        BoardFixture::SetUp();
-        TapListener::ResetCount();
-        ScoreManager::cleanUp();
-        conex::cnxFlowManager::reset();
-    }
+    void SetUp() override { BoardFixture::SetUp(); }
 
     void TearDown() override {
         boardNode->unschedule("onframe");
-        conex::cnxFlowManager::reset();
-        ScoreManager::cleanUp();
-        TapListener::ResetCount();
         BoardFixture::TearDown();
     }
 

@@ -18,11 +18,7 @@ class BuilderBuild : public BuilderFixture {};
 TEST_F(BuilderBuild, ShippedLevelGivesTheFileBoard) {
     const LevelBuildResult result = builder->build(1, 99);
     ASSERT_TRUE(result) << result.message;
-    EXPECT_EQ(picture(), (Rows{"R  R  B  Y  Y",
-                               "B  R  B  Y  R",
-                               "Y  Y  R  B  B",
-                               "R  B  R  Y  Y",
-                               "B  B  Y  R  R"}));
+    EXPECT_EQ(picture(), (Rows{"R  R  B  Y  Y", "B  R  B  Y  R", "Y  Y  R  B  B", "R  B  R  Y  Y", "B  B  Y  R  R"}));
     EXPECT_EQ(level()->moveCount, 20);
     EXPECT_EQ(level()->levelNumber, 1);
     ASSERT_EQ(level()->get_Goals().size(), 1u);
@@ -53,10 +49,7 @@ TEST_F(BuilderBuild, ShapeHolesBubblesAndMarkers) {
 TEST_F(BuilderBuild, SeedFixesTheRandomBoard) {
     ASSERT_TRUE(builder->build(3, 1234));
     const Rows first = picture();
-    builder.reset();
-    ResetServices();
-    ImageLibrary::getInstance().init();
-    builder = std::make_unique<LevelBuilder>(&panel, layoutRoot, boardNode);
+    newBuilder(&panel);
     Mathf::Random::Seed(1);  // a draw before the build must not matter
     Mathf::Random::Next();
     ASSERT_TRUE(builder->build(3, 1234));
@@ -81,15 +74,10 @@ TEST_F(BuilderBuild, BoardNodeCentredOnItsLayoutPosition) {
 // per-column queues, lowest row first, markers drawn from their group.
 TEST_F(BuilderBuild, FillMarkerRowsBecomeColumnQueues) {
     LevelText text;
-    text.rows = {"2   5",
-                 "3   21",
-                 "10  0",
-                 "1   4",
-                 "1   4"};
+    text.rows = {"2   5", "3   21", "10  0", "1   4", "1   4"};
     text.groups = {{6}};
     ASSERT_TRUE(build(text));
-    EXPECT_EQ(picture(), (Rows{"Y  G",
-                               "Y  G"}));
+    EXPECT_EQ(picture(), (Rows{"Y  G", "Y  G"}));
     ASSERT_TRUE(level()->get_HasPredefinedFills());
     std::vector<ItemType> column0, column1;
     for (ItemDescription d; level()->TakePredefinedFill(0, d);) column0.push_back(d.type);
@@ -168,7 +156,7 @@ TEST_F(BuilderBuild, LevelWithErrorsIsRefusedWithItsMessage) {
     const LevelBuildResult result = build(text);
     EXPECT_FALSE(result);
     EXPECT_NE(result.message.find("_Width"), std::string::npos) << result.message;
-    EXPECT_EQ(LevelBuilder::ActiveLevel, nullptr);
+    EXPECT_EQ(LevelBuilder::get_ActiveLevel(), nullptr);
     EXPECT_EQ(builder->get_Grid(), nullptr);
     EXPECT_EQ(layoutRoot->getChildren().size(), childrenBefore);
     EXPECT_EQ(builder->selectedPreLevelItems, LevelBuilder::PreLevelBomb);
@@ -219,7 +207,7 @@ TEST_F(BuilderBuild, MissingOrBrokenFileIsRefused) {
     EXPECT_FALSE(builder->build(9999, 1));
     EXPECT_FALSE(builder->buildLevel(LevelDataMetaSerializer::ReadText("{\"_Width\": 3,", "broken")));
     EXPECT_FALSE(builder->build(std::string("/no/such/level/file"), 1));
-    EXPECT_EQ(LevelBuilder::ActiveLevel, nullptr);
+    EXPECT_EQ(LevelBuilder::get_ActiveLevel(), nullptr);
 }
 
 // The per-level setup: the active level, the flow updater on its own node,
@@ -229,15 +217,15 @@ TEST_F(BuilderBuild, PerLevelSetupResetsManagers) {
     ScoreManager::getInstance().set_CurrentScore(500);
     FallManager::getInstance().IncreaseMechanicAnimation();
     ASSERT_TRUE(builder->build(1, 5));
-    EXPECT_EQ(LevelBuilder::ActiveLevel, level());
+    EXPECT_EQ(LevelBuilder::get_ActiveLevel(), level());
     EXPECT_EQ(level()->get_Builder(), builder.get());
     EXPECT_EQ(TapListener::get_BlockRequests(), 0);
     EXPECT_EQ(ScoreManager::getInstance().get_CurrentScore(), 0);
     EXPECT_EQ(ScoreManager::getInstance().get_Level(), level());
     EXPECT_EQ(FallManager::getInstance().get_MechanicAnimations(), 0);
-    ASSERT_NE(LevelBuilder::_pmUpdateNode, nullptr);
-    EXPECT_TRUE(LevelBuilder::_pmUpdateNode->isScheduled(conex::cnxFlowManager::kUpdaterKey));
-    EXPECT_EQ(LevelBuilder::_pmUpdateNode->getParent(), layoutRoot.get());
+    ASSERT_NE(LevelBuilder::get_PmUpdateNode(), nullptr);
+    EXPECT_TRUE(LevelBuilder::get_PmUpdateNode()->isScheduled(conex::cnxFlowManager::kUpdaterKey));
+    EXPECT_EQ(LevelBuilder::get_PmUpdateNode()->getParent(), layoutRoot.get());
     EXPECT_TRUE(builder->build(1, 5).message.size() > 0);  // one build per builder
 }
 

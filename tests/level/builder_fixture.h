@@ -119,10 +119,7 @@ protected:
         app = std::make_unique<engine::HeadlessApp>();
         if (!savedPaths) savedSearchPaths = engine::FileUtils::getInstance().getSearchPaths();
         savedPaths = true;
-        LevelBuilder::CurrentLevelNo = 100;  // no level rule applies to test texts
         engine::FileUtils::getInstance().setSearchPaths({std::string(PLIMBO_RES_DIR) + "/"});
-        ResetServices();
-        ImageLibrary::getInstance().init();
         SoundManager::setEffectPlayer([this](const std::string& file) { playedSounds.push_back(file); });
 
         layoutRoot = engine::Node::create();
@@ -133,31 +130,25 @@ protected:
         boardNode->setName("board");
         boardNode->setPosition(kBoardLayoutPosition);
         layoutRoot->addChild(boardNode);
-        builder = std::make_unique<LevelBuilder>(&panel, layoutRoot, boardNode);
+        newBuilder(&panel);
         // Frame 0 equals every "never" frame stamp; play starts on frame 1.
         app->step();
     }
 
     void TearDown() override {
         builder.reset();
-        LevelBuilder::ActiveLevel = nullptr;
         SoundManager::setEffectPlayer(nullptr);
         Mathf::Random::SetScriptedSource(nullptr);
         engine::Director::getInstance().reset();
-        ResetServices();
         engine::FileUtils::getInstance().setSearchPaths(savedSearchPaths);
     }
 
-    static void ResetServices() {
-        conex::cnxFlowManager::reset();
-        FallManager::cleanUp();
-        ScoreManager::cleanUp();
-        ParticleLibrary::cleanUp();
-        ImageLibrary::cleanup();
-        CollectorItemsController::getInstance().Reset();
-        BubbleController::getInstance().Reset();
-        TapListener::ResetCount();
-        Cell::ResetSharedFrameGuards();
+    // A builder, with its level context, in place of the one before.
+    void newBuilder(IGoalPanel* goalPanel) {
+        builder.reset();
+        builder = std::make_unique<LevelBuilder>(goalPanel, layoutRoot, boardNode);
+        builder->CurrentLevelNo = 100;  // no level rule applies to test texts
+        ImageLibrary::getInstance().init();
     }
 
     LevelBuildResult build(const LevelText& text, uint32_t seed = 7) {

@@ -1,3 +1,4 @@
+#include "game/level/LevelContext.h"
 #include "tests/level/builder_fixture.h"
 
 using namespace buildertest;
@@ -16,7 +17,7 @@ class BuilderTearDown : public BuilderFixture {
 protected:
     void SetUp() override {
         BuilderFixture::SetUp();
-        builder = std::make_unique<LevelBuilder>(&iconPanel, layoutRoot, boardNode);
+        newBuilder(&iconPanel);
     }
     IconPanel iconPanel;
 };
@@ -33,13 +34,13 @@ TEST_F(BuilderTearDown, TearDownWhileFlightsRunIsSafe) {
     bool flowRan = false;
     bool delayedRan = false;
     conex::cnxFlowManager::createFlow()->delay(0.5f)->once([&flowRan] { flowRan = true; });
-    LevelBuilder::_schedulerNode->scheduleOnce([&delayedRan](float) { delayedRan = true; }, 0.5f, "later");
+    LevelBuilder::get_SchedulerNode()->scheduleOnce([&delayedRan](float) { delayedRan = true; }, 0.5f, "later");
     app->step(3);
 
     builder->cleanUp();
-    EXPECT_EQ(LevelBuilder::ActiveLevel, nullptr);
-    EXPECT_EQ(LevelBuilder::_pmUpdateNode, nullptr);
-    EXPECT_EQ(LevelBuilder::_schedulerNode, nullptr);
+    EXPECT_EQ(LevelBuilder::get_ActiveLevel(), nullptr);
+    EXPECT_EQ(LevelBuilder::get_PmUpdateNode(), nullptr);
+    EXPECT_EQ(LevelBuilder::get_SchedulerNode(), nullptr);
     EXPECT_EQ(layoutRoot->getChildren().size(), 2u);  // bg and board only
     EXPECT_EQ(conex::cnxFlowManager::flowCount(), 0u);
     layoutRoot->unschedule("onframe");
@@ -47,7 +48,8 @@ TEST_F(BuilderTearDown, TearDownWhileFlightsRunIsSafe) {
     app->step(120);
     EXPECT_FALSE(flowRan);
     EXPECT_FALSE(delayedRan);
-    EXPECT_EQ(FallManager::getInstance().get_StatAnimations(), 0);  // a fresh manager, untouched
+    EXPECT_EQ(LevelContext::Active(), nullptr);  // the level's parts went with its builder
+    EXPECT_EQ(FallManager::getIfExists(), nullptr);
 }
 
 // Tear-down twice, or only by the destructor, is safe.
@@ -57,7 +59,8 @@ TEST_F(BuilderTearDown, CleanUpIsIdempotent) {
     builder->cleanUp();
     builder->cleanUp();
     builder.reset();
-    ASSERT_TRUE((builder = std::make_unique<LevelBuilder>(&iconPanel, layoutRoot, boardNode))->build(1, 11));
+    newBuilder(&iconPanel);
+    ASSERT_TRUE(builder->build(1, 11));
     grid()->UserPerfomedTouchOnCell(cell(3, 0));
     builder.reset();  // no cleanUp call at all
     app->step(60);

@@ -80,7 +80,9 @@ TEST_F(LevelFrames, BlockWinHoldsTheDecision) {
     step(60);
     EXPECT_EQ(screen.outOfMovesCalls, 0);
     level->DecreaseBlockWin();
-    level->DecreaseBlockWin();  // unmatched: ignored
+#ifndef PLIMBO_CHECKS
+    level->DecreaseBlockWin();  // unmatched: ignored (check builds stop: counter_checks)
+#endif
     EXPECT_EQ(level->get_BlockWin(), 0);
     step(31);
     EXPECT_EQ(screen.outOfMovesCalls, 1);

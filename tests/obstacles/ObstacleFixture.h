@@ -29,11 +29,6 @@ namespace obstacles {
 
 class ObstacleFixture : public powerups::PowerUpFixture {
 protected:
-    void SetUp() override {
-        PowerUpFixture::SetUp();
-        ObstacleSounds::ResetFrameGuards();
-    }
-
     // Gravity every frame, running from the start as in a level under way.
     void falling() {
         PowerUpFixture::falling();

@@ -19,6 +19,7 @@
 #include "game/board/Grid.h"
 #include "game/board/ImageLibrary.h"
 #include "game/level/BorderBuilder.h"
+#include "game/level/LevelContext.h"
 #include "tests/play/border_shape.h"
 
 namespace {
@@ -31,15 +32,15 @@ protected:
         app = std::make_unique<engine::HeadlessApp>();
         savedPaths = engine::FileUtils::getInstance().getSearchPaths();
         engine::FileUtils::getInstance().addSearchPath(PLIMBO_RES_DIR);
-        ImageLibrary::cleanup();
+        context = std::make_unique<LevelContext>();
         ImageLibrary::getInstance().init();
         boardNode = engine::Node::create();
     }
 
     void TearDown() override {
         grid.reset();
-        ImageLibrary::cleanup();
         engine::Director::getInstance().reset();
+        context.reset();
         engine::FileUtils::getInstance().setSearchPaths(savedPaths);
     }
 
@@ -73,6 +74,7 @@ protected:
     }
 
     std::unique_ptr<engine::HeadlessApp> app;
+    std::unique_ptr<LevelContext> context;  // the border's pictures live in it
     std::vector<std::string> savedPaths;
     engine::Ptr<engine::Node> boardNode;
     std::unique_ptr<Grid> grid;

@@ -116,10 +116,6 @@ protected:
     void SetUp() override {
         engine::FileUtils::getInstance().addSearchPath(PLIMBO_RES_DIR, true);
         BoardFixture::SetUp();
-        conex::cnxFlowManager::reset();
-        ScoreManager::cleanUp();
-        TapListener::ResetCount();
-        SpecialItem::ResetEffectsInProgress();
         ItemKinds::Register(factory);
         // An open goal the board never meets, so taps are not refused as won.
         level->AddGoal(Goal("duckgoal", 1));
@@ -130,8 +126,6 @@ protected:
     void TearDown() override {
         conex::cnxFlowManager::cleanUp(updaterNode.get());
         updaterNode = nullptr;
-        ScoreManager::cleanUp();
-        TapListener::ResetCount();
         BoardFixture::TearDown();
     }
 

@@ -1,15 +1,15 @@
 #pragma once
 // The set-up a headless board needs, shared by the board tests and the
-// benchmarks so that both play a board exactly as the game does: the
-// game's singletons back to a fresh start with the fixed seed, a level and
-// builder over a layout root, and a grid of cells 100 points apart.
-// CleanUp() comes after the grid is gone: its cells still use the
-// singletons while they go.
+// benchmarks so that both play a board exactly as the game does: a level
+// and builder over a layout root (the builder makes a fresh level context,
+// so nothing is left over from an earlier board), the shipped pictures and
+// effects, the fixed seed, and a grid of cells 100 points apart. Drop the
+// grid before the stage's builder: its cells still use the level's parts
+// while they go.
 #include <functional>
 #include <memory>
 #include <utility>
 
-#include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/platform/FileUtils.h"
 #include "game/board/Cell.h"
@@ -19,40 +19,13 @@
 #include "game/board/Mathf.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
-#include "game/board/BubbleController.h"
-#include "game/board/CollectorItemsController.h"
-#include "game/powerups/ParticleLibrary.h"
-#include "game/services/SoundManager.h"
-#include "game/board/FallManager.h"
+#include "game/level/LevelContext.h"
 
 namespace HeadlessGame {
 
-// The shipped pictures and effects, the fixed seed, and no state left over
-// from an earlier board.
-inline void Reset() {
-    engine::FileUtils::getInstance().addSearchPath(PLIMBO_RES_DIR);
-    Mathf::Random::Seed(12345);
-    FallManager::cleanUp();
-    ParticleLibrary::cleanUp();
-    ImageLibrary::cleanup();
-    ImageLibrary::getInstance().init();
-    CollectorItemsController::getInstance().Reset();
-    BubbleController::getInstance().Reset();
-    Cell::ResetSharedFrameGuards();
-}
-
-// Lets go of what Reset and the level set up; the grid must be gone first.
-inline void CleanUp() {
-    LevelBuilder::ActiveLevel = nullptr;
-    SoundManager::setEffectPlayer(nullptr);
-    engine::Director::getInstance().reset();
-    FallManager::cleanUp();
-    ParticleLibrary::cleanUp();
-    ImageLibrary::cleanup();
-}
-
 // A level of 20 moves and its builder, the active one, over a layout root
-// that holds the board node, as the play screen lays them out.
+// that holds the board node, as the play screen lays them out; the random
+// source seeded with 12345.
 struct Stage {
     engine::Ptr<engine::Node> layoutRoot;
     engine::Ptr<engine::Node> boardNode;
@@ -65,12 +38,15 @@ inline Stage NewStage(IGoalPanel* panel) {
     stage.layoutRoot = engine::Node::create();
     stage.boardNode = engine::Node::create();
     stage.layoutRoot->addChild(stage.boardNode);
+    engine::FileUtils::getInstance().addSearchPath(PLIMBO_RES_DIR);
     stage.builder = std::make_unique<LevelBuilder>(panel, stage.layoutRoot, stage.boardNode);
+    ImageLibrary::getInstance().init();
+    Mathf::Random::Seed(12345);
     stage.level = std::make_unique<Level>();
     stage.level->set_Builder(stage.builder.get());
     stage.level->moveCount = 20;
     stage.builder->currentLevel = stage.level.get();
-    LevelBuilder::ActiveLevel = stage.level.get();
+    LevelBuilder::set_ActiveLevel(stage.level.get());
     return stage;
 }
 

@@ -79,7 +79,6 @@ class FallFixture : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        TapListener::ResetCount();
         frameNode = engine::Node::create();
         level->set_Screen(&screen);
     }
@@ -87,7 +86,6 @@ protected:
     void TearDown() override {
         engine::Scheduler::getInstance().unscheduleAll(frameNode.get());
         Mathf::Random::SetScriptedSource({});
-        TapListener::ResetCount();
         BoardFixture::TearDown();
     }
 

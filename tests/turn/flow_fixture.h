@@ -11,6 +11,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
+#include "game/level/LevelContext.h"
 #include "game/turn/conex/cnxFlowManager.h"
 #include "tests/engine/TrackedNode.h"
 
@@ -20,9 +21,7 @@ inline constexpr float kFrame = 1.f / 60.f;
 
 enum class Drive { Updater, Direct };
 
-inline const char* driveName(Drive d) {
-    return d == Drive::Updater ? "updater" : "direct";
-}
+inline const char* driveName(Drive d) { return d == Drive::Updater ? "updater" : "direct"; }
 
 using enginetest::TrackedNode;
 
@@ -30,13 +29,13 @@ class FlowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Director::getInstance().reset();
-        conex::cnxFlowManager::reset();
+        context = std::make_unique<LevelContext>();  // the flows live in it
         updaterNode = engine::Node::create();
         conex::cnxFlowManager::scheduleUpdater(*updaterNode);
     }
 
     void TearDown() override {
-        conex::cnxFlowManager::reset();
+        context.reset();
         engine::Director::getInstance().reset();
     }
 
@@ -84,6 +83,7 @@ protected:
     }
 
     Drive drive = Drive::Updater;
+    std::unique_ptr<LevelContext> context;
     engine::Ptr<engine::Node> updaterNode;
     std::vector<std::string> events;
     int frameNo = 0;

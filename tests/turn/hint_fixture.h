@@ -24,19 +24,14 @@ class HintFixture : public powerups::PowerUpFixture {
 protected:
     void SetUp() override {
         PowerUpFixture::SetUp();
-        HintManager::cleanUp();
-        ShuffleManager::cleanUp();
         MatchGroup::ClearPool();
         schedulerNode = engine::Node::create();
         layoutRoot->addChild(schedulerNode);
-        LevelBuilder::_schedulerNode = schedulerNode.get();
+        builder->get_Context().schedulerNode = schedulerNode.get();
     }
 
     void TearDown() override {
         updaterNode->unschedule("onframe");
-        LevelBuilder::_schedulerNode = nullptr;
-        HintManager::cleanUp();
-        ShuffleManager::cleanUp();
         MatchGroup::ClearPool();
         PowerUpFixture::TearDown();
     }

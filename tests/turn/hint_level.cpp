@@ -17,8 +17,7 @@ protected:
     }
 
     std::string pictureAt(int x, int y) const {
-        auto* sprite =
-            dynamic_cast<engine::Sprite*>(LevelBuilder::getItemSprite(cell(x, y)->get_CurrentItem()));
+        auto* sprite = dynamic_cast<engine::Sprite*>(LevelBuilder::getItemSprite(cell(x, y)->get_CurrentItem()));
         return sprite ? sprite->getPictureName() : "";
     }
 };
@@ -43,8 +42,7 @@ TEST_F(HintLevel, NextLevelStartsWithHintsOn) {
     ASSERT_TRUE(build(FiveReds()));
     HintManager::getInstance().set_HintsEnabled(false);
     HintManager::getInstance().IncreaseNoShuffleCount();
-    builder.reset();
-    builder = std::make_unique<LevelBuilder>(&panel, layoutRoot, boardNode);
+    newBuilder(&panel);
     ASSERT_TRUE(build(FiveReds()));
     EXPECT_TRUE(HintManager::getInstance().get_HintsEnabled());
     EXPECT_EQ(HintManager::getInstance().get_NoShuffleCount(), 0);

@@ -45,10 +45,6 @@ protected:
 
     void SetUp() override {
         BoardFixture::SetUp();
-        TapListener::ResetCount();
-        conex::cnxFlowManager::reset();
-        ScoreManager::cleanUp();
-        SpecialItem::ResetEffectsInProgress();
         ParticleLibrary::getInstance().init();
         boardNode->setScale(kBoardScale);
         boardNode->setPosition(kBoardCentre);
@@ -62,9 +58,7 @@ protected:
         conex::cnxFlowManager::cleanUp(updaterNode.get());
         updaterNode = nullptr;
         layoutRoot->cleanup();
-        ScoreManager::cleanUp();
         Mathf::Random::SetScriptedSource(nullptr);
-        TapListener::ResetCount();
         BoardFixture::TearDown();
     }
 

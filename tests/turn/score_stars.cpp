@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/level/Level.h"
+#include "game/level/LevelContext.h"
 #include "game/turn/ScoreManager.h"
 #include "game/turn/ScoreStars.h"
 
@@ -40,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Files, StarThresholds,
                                            ThresholdCase{"Unsorted", {3000, 1000, 2000}, {1000, 2000, 3000}},
                                            ThresholdCase{"AllZero", {0, 0, 0}, {1, 1, 1}},
                                            ThresholdCase{"NegativeFirst", {-5, 200, 400}, {1, 200, 400}},
-                                           ThresholdCase{
-                                               "ExtraEntries", {100, 200, 300, 50}, {100, 200, 300}}),
+                                           ThresholdCase{"ExtraEntries", {100, 200, 300, 50}, {100, 200, 300}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A score earns a star exactly when it reaches the threshold.
@@ -82,7 +82,7 @@ TEST(ScoreStarsLighting, CreditedStarsAreNeverLost) {
 
 // Each level starts with its own thresholds and no star lit.
 TEST(ScoreManagerStars, LevelSetUpTakesItsThresholds) {
-    ScoreManager::cleanUp();
+    const LevelContext context;
     Level level;
     level.stars = {300, 600, 900};
     ScoreManager& manager = ScoreManager::getInstance();
@@ -92,7 +92,6 @@ TEST(ScoreManagerStars, LevelSetUpTakesItsThresholds) {
     EXPECT_EQ(manager.get_Stars().get_StarsLit(), 0);
     manager.set_CurrentScore(650);
     EXPECT_EQ(manager.get_StarsEarned(), 2);
-    ScoreManager::cleanUp();
 }
 
 }  // namespace

@@ -29,17 +29,14 @@ class ShuffleFixture : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        ShuffleManager::cleanUp();
         schedulerNode = engine::Node::create();
         layoutRoot->addChild(schedulerNode);
-        LevelBuilder::_schedulerNode = schedulerNode.get();
+        builder->get_Context().schedulerNode = schedulerNode.get();
         ShuffleManager::getInstance().set_RestoreHints([this] { restoreFrames.push_back(frame()); });
     }
 
     void TearDown() override {
         Mathf::Random::SetScriptedSource(nullptr);
-        LevelBuilder::_schedulerNode = nullptr;
-        ShuffleManager::cleanUp();
         MatchGroup::ClearPool();
         BoardFixture::TearDown();
     }

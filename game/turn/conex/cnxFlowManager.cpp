@@ -6,44 +6,49 @@
 #include "engine/actions/Action.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Log.h"
+#include "game/services/LevelSlot.h"
 
 namespace conex {
 
-std::list<cnxFlow>& cnxFlowManager::_flowqueue = *new std::list<cnxFlow>();
-bool cnxFlowManager::_updating = false;
+namespace {
+cnxFlowManager::PerLevel& Flows() { return LevelSlot<cnxFlowManager::PerLevel>::Get("cnxFlowManager"); }
+}  // namespace
 
-cnxFlow* cnxFlowManager::createFlow() { return &_flowqueue.emplace_back(); }
+cnxFlow* cnxFlowManager::createFlow() { return &Flows().flowqueue.emplace_back(); }
 
 void cnxFlowManager::update(float dt) {
-    if (_updating) {
+    PerLevel& level = Flows();
+    std::list<cnxFlow>& queue = level.flowqueue;
+    bool& updating = level.updating;
+    if (updating) {
         engine::logLine("cnxFlowManager: update called from inside a flow step; ignored");
         return;
     }
     dt = engine::sanitizeDelta(dt);
-    _updating = true;
+    updating = true;
     // Iterating by list node: flows appended by a step are reached in this
     // same pass, and no step can remove a node while the pass runs.
-    for (auto it = _flowqueue.begin(); it != _flowqueue.end();) {
+    for (auto it = queue.begin(); it != queue.end();) {
         cnxFlow& flow = *it;
         if (flow.dropped_) {
             ++it;
             continue;
         }
         if (flow.steps.empty()) {
-            it = _flowqueue.erase(it);
+            it = queue.erase(it);
             continue;
         }
         flow.timeBudget = dt;
         runTurn(flow);
         ++it;
     }
-    _updating = false;
+    updating = false;
 
     // Flows dropped by a reset during the pass go now that no step runs.
     std::list<cnxFlow> gone;
-    for (auto it = _flowqueue.begin(); it != _flowqueue.end();) {
+    for (auto it = queue.begin(); it != queue.end();) {
         const auto next = std::next(it);
-        if (it->dropped_) gone.splice(gone.end(), _flowqueue, it);
+        if (it->dropped_) gone.splice(gone.end(), queue, it);
         it = next;
     }
     dropFlows(gone);
@@ -71,22 +76,25 @@ void cnxFlowManager::runTurn(cnxFlow& flow) {
 }
 
 void cnxFlowManager::reset() {
-    if (_updating) {
+    PerLevel* level = LevelSlot<PerLevel>::IfExists();
+    if (level == nullptr) return;  // no flow was ever made
+    std::list<cnxFlow>& queue = level->flowqueue;
+    if (level->updating) {
         // A step is running and may still use its flow: empty everything
         // now, free the flows when the pass ends.
-        for (cnxFlow& flow : _flowqueue) {
+        for (cnxFlow& flow : queue) {
             flow.cancelFlow();
             flow.dropped_ = true;
         }
         return;
     }
     std::list<cnxFlow> gone;
-    gone.swap(_flowqueue);
+    gone.swap(queue);
     dropFlows(gone);
 }
 
 void cnxFlowManager::dropFlows(std::list<cnxFlow>& gone) {
-    // Captures are released here, with _flowqueue already consistent: their
+    // Captures are released here, with queue already consistent: their
     // destructors may create flows of their own.
     for (cnxFlow& flow : gone) flow.cancelFlow();
     gone.clear();
@@ -108,10 +116,15 @@ void cnxFlowManager::cleanUp(engine::Node* updaterNode) {
     reset();
 }
 
-std::size_t cnxFlowManager::flowCount() { return _flowqueue.size(); }
+std::size_t cnxFlowManager::flowCount() {
+    const PerLevel* level = LevelSlot<PerLevel>::IfExists();
+    return level ? level->flowqueue.size() : 0;
+}
 
 bool cnxFlowManager::isIdle() {
-    for (const cnxFlow& flow : _flowqueue) {
+    const PerLevel* level = LevelSlot<PerLevel>::IfExists();
+    if (level == nullptr) return true;
+    for (const cnxFlow& flow : level->flowqueue) {
         if (!flow.dropped_ && !flow.steps.empty()) return false;
     }
     return true;

@@ -5,7 +5,7 @@
 //
 // Per-frame driving: scheduleUpdater registers "cnxFlowManager_Updater" on a
 // dedicated node at level build; cleanUp stops that node and drops every
-// flow at level end. Drop the flows before the level's managers go: a flow
+// flow at level end. The flows belong to the level context. Drop the flows before the level's managers go: a flow
 // left behind holds the objects its steps captured, and its steps were
 // written for a level that no longer exists.
 //
@@ -49,14 +49,15 @@ public:
     // No flow has a pending step (the board's rest state).
     static bool isIdle();
 
+    // The level's flows, owned by its level context.
+    struct PerLevel {
+        std::list<cnxFlow> flowqueue;
+        bool updating = false;
+    };
+
 private:
     static void runTurn(cnxFlow& flow);
     static void dropFlows(std::list<cnxFlow>& gone);
-
-    // Never destroyed, like the engine's managers: flows still held at exit
-    // release nodes, which must find the engine alive.
-    static std::list<cnxFlow>& _flowqueue;
-    static bool _updating;
 };
 
 }  // namespace conex
