@@ -30,7 +30,7 @@ std::unique_ptr<BoosterManager>& Instance() {
     return instance;
 }
 
-Level* ActiveLevel() { return LevelBuilder::ActiveLevel; }
+Level* ActiveLevel() { return LevelBuilder::get_ActiveLevel(); }
 
 Grid* ActiveGrid() {
     Level* level = ActiveLevel();
