@@ -69,9 +69,10 @@ struct TestLevel {
     }
 };
 
-// The shipped levels are found as the program finds them.
+// The shipped levels are found as the program finds them (each thread has
+// search paths of its own).
 inline void UseBuiltResources() {
-    static const bool added = [] {
+    thread_local const bool added = [] {
         engine::FileUtils::getInstance().addSearchPath(std::string(PLIMBO_RES_DIR) + "/");
         return true;
     }();
