@@ -67,8 +67,9 @@ Outcome Play(const Game& game) {
 // Two different levels and seeds, with taps, played side by side give what
 // each gives alone.
 TEST(TwoGamesTest, SideBySideGamesEndAsTheyEndAlone) {
-    const Game first{3, 11, {{3, 3}, {4, 2}, {2, 4}, {3, 1}, {5, 3}}};
-    const Game second{9, 29, {{4, 4}, {3, 5}, {5, 3}, {4, 1}, {2, 2}, {6, 6}}};
+    // Six moves and a refused tap; eight moves that make power-ups and fire them.
+    const Game first{3, 11, {{5, 0}, {5, 0}, {3, 3}, {4, 0}, {4, 0}, {1, 1}, {1, 0}}};
+    const Game second{9, 29, {{0, 0}, {1, 0}, {0, 0}, {2, 0}, {3, 0}, {3, 0}, {0, 0}, {5, 0}}};
     const Outcome firstAlone = Play(first);
     const Outcome secondAlone = Play(second);
     ASSERT_EQ(firstAlone.result.rfind("error", 0), std::string::npos) << firstAlone.result;
