@@ -37,14 +37,20 @@ TEST_F(TapResolution, WrongMovesCostNothing) {
 // A group tap is one move and clears exactly its cells at once; the items
 // above fall in the following frames and the board comes back to rest.
 TEST_F(TapResolution, GroupTapCountsOneMoveAndClearsItsCells) {
-    play({"B  Y  G", "R  R  G", "R  B  Y"});
+    play({"B  Y  G",
+          "R  R  G",
+          "R  B  Y"});
     tap(0, 0);
     EXPECT_EQ(level->movesUsed, 1);
-    EXPECT_EQ(picture(), normalized({"B  Y  G", ".  .  G", ".  B  Y"}));
+    EXPECT_EQ(picture(), normalized({"B  Y  G",
+                                     ".  .  G",
+                                     ".  B  Y"}));
     EXPECT_EQ(score(), 30);
     EXPECT_EQ(played("sound/blockExplode.wav"), 1);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(picture(), normalized({".  .  G", ".  Y  G", "B  B  Y"}));
+    EXPECT_EQ(picture(), normalized({".  .  G",
+                                     ".  Y  G",
+                                     "B  B  Y"}));
     EXPECT_EQ(level->movesUsed, 1);
     expectAtRest();
 }
@@ -58,7 +64,8 @@ TEST_F(TapResolution, GoalCubesLowerTheGoal) {
         panel.icons.clear();
         level->AddGoal(Goal("redcubegoal", 5));
         if (icon) goalIcon(ItemType::SolidRed, {300.f, 1200.f});
-        play({"R  B", "R  R"});
+        play({"R  B",
+              "R  R"});
         tap(0, 0);
         EXPECT_EQ(level->get_Goals()[0].Count, icon ? 5 : 2) << icon;
         EXPECT_EQ(level->GetFlyingToGoal(ItemType::SolidRed), icon ? 3 : 0) << icon;
@@ -74,7 +81,9 @@ TEST_F(TapResolution, GoalCubesLowerTheGoal) {
 TEST_F(TapResolution, FiveCubesLeaveAPowerUpInTheTappedCell) {
     registerPowerUp(ItemType::Rocket);
     level->AddGoal(Goal("redcubegoal", 20));
-    play({"R  R  R", "R  Y  R", "B  B  B"});
+    play({"R  R  R",
+          "R  Y  R",
+          "B  B  B"});
     tap(0, 1);
     auto* rocket = dynamic_cast<standin::PowerUp*>(item(0, 1));
     ASSERT_TRUE(rocket);
@@ -89,7 +98,9 @@ TEST_F(TapResolution, FiveCubesLeaveAPowerUpInTheTappedCell) {
     EXPECT_EQ(TapListener::GetTouchedCell(touch), nullptr);
 
     ASSERT_TRUE(settle());
-    EXPECT_EQ(picture(), normalized({".  .  .", "?  Y  .", "B  B  B"}));
+    EXPECT_EQ(picture(), normalized({".  .  .",
+                                     "?  Y  .",
+                                     "B  B  B"}));
     EXPECT_EQ(item(0, 1), rocket);
     expectAtRest();
     EXPECT_EQ(TapListener::GetTouchedCell(touch), cell(1, 0));
@@ -100,12 +111,16 @@ TEST_F(TapResolution, FiveCubesLeaveAPowerUpInTheTappedCell) {
 TEST_F(TapResolution, PowerUpWithoutClassLeavesTheCellEmpty) {
     builder->get_Factory().Unregister(ItemType::Rocket);
     level->AddGoal(Goal("redcubegoal", 20));
-    play({"R  R  R", "R  Y  R", "B  B  B"});
+    play({"R  R  R",
+          "R  Y  R",
+          "B  B  B"});
     tap(0, 1);
     EXPECT_EQ(level->get_Goals()[0].Count, 15);
     EXPECT_EQ(played("sound/specialItemCreate.wav"), 0);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(picture(), normalized({".  .  .", ".  Y  .", "B  B  B"}));
+    EXPECT_EQ(picture(), normalized({".  .  .",
+                                     ".  Y  .",
+                                     "B  B  B"}));
     expectAtRest();
 }
 
@@ -126,7 +141,9 @@ TEST_F(TapResolution, BubblesUnderTheGroupPop) {
 // An obstacle touched by two cubes of one blast loses one layer, not two,
 // and its own score is not raised on the side.
 TEST_F(TapResolution, NeighbourLosesOneLayerPerBlast) {
-    play({"R  R   B", "R  C3  B", "B  Y   B"});
+    play({"R  R   B",
+          "R  C3  B",
+          "B  Y   B"});
     tap(0, 1);
     auto* crate = dynamic_cast<standin::Layered*>(item(1, 1));
     ASSERT_TRUE(crate);
@@ -142,16 +159,19 @@ TEST_F(TapResolution, NeighbourLosesOneLayerPerBlast) {
 // A neighbour that the blast destroys adds its score to the group's single
 // floating score instead of raising its own as well.
 TEST_F(TapResolution, DestroyedNeighbourScoresWithTheGroup) {
-    play({"R  C1  B", "R  Y   B"});
+    play({"R  C1  B",
+          "R  Y   B"});
     tap(0, 0);
-    EXPECT_EQ(picture(), normalized({".  .  B", ".  Y  B"}));
+    EXPECT_EQ(picture(), normalized({".  .  B",
+                                     ".  Y  B"}));
     EXPECT_EQ(score(), 20 + 50);
 }
 
 // A tapped power-up is one move and fires (leaves its cell); the level
 // hears that the explosion pass and the touch are over.
 TEST_F(TapResolution, TappedPowerUpFires) {
-    play({"X  R", "B  Y"});
+    play({"X  R",
+          "B  Y"});
     tap(0, 1);
     EXPECT_EQ(level->movesUsed, 1);
     EXPECT_FALSE(cell(0, 1)->get_HasItem());

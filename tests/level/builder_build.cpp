@@ -18,7 +18,11 @@ class BuilderBuild : public BuilderFixture {};
 TEST_F(BuilderBuild, ShippedLevelGivesTheFileBoard) {
     const LevelBuildResult result = builder->build(1, 99);
     ASSERT_TRUE(result) << result.message;
-    EXPECT_EQ(picture(), (Rows{"R  R  B  Y  Y", "B  R  B  Y  R", "Y  Y  R  B  B", "R  B  R  Y  Y", "B  B  Y  R  R"}));
+    EXPECT_EQ(picture(), (Rows{"R  R  B  Y  Y",
+                               "B  R  B  Y  R",
+                               "Y  Y  R  B  B",
+                               "R  B  R  Y  Y",
+                               "B  B  Y  R  R"}));
     EXPECT_EQ(level()->moveCount, 20);
     EXPECT_EQ(level()->levelNumber, 1);
     ASSERT_EQ(level()->get_Goals().size(), 1u);
@@ -74,10 +78,15 @@ TEST_F(BuilderBuild, BoardNodeCentredOnItsLayoutPosition) {
 // per-column queues, lowest row first, markers drawn from their group.
 TEST_F(BuilderBuild, FillMarkerRowsBecomeColumnQueues) {
     LevelText text;
-    text.rows = {"2   5", "3   21", "10  0", "1   4", "1   4"};
+    text.rows = {"2   5",
+                 "3   21",
+                 "10  0",
+                 "1   4",
+                 "1   4"};
     text.groups = {{6}};
     ASSERT_TRUE(build(text));
-    EXPECT_EQ(picture(), (Rows{"Y  G", "Y  G"}));
+    EXPECT_EQ(picture(), (Rows{"Y  G",
+                               "Y  G"}));
     ASSERT_TRUE(level()->get_HasPredefinedFills());
     std::vector<ItemType> column0, column1;
     for (ItemDescription d; level()->TakePredefinedFill(0, d);) column0.push_back(d.type);

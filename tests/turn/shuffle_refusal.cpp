@@ -33,12 +33,22 @@ TEST_P(ShuffleRefusal, LeavesTheBoardAndTheRandomSourceAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, ShuffleRefusal,
-                         ::testing::Values(RefusedCase{"RocketWithoutPairs", {"R  B  R", "B  H  G"}},
+                         ::testing::Values(RefusedCase{"RocketWithoutPairs",
+                                                       {"R  B  R",
+                                                        "B  H  G"}},
                                            RefusedCase{"RocketBesidePairs", {"R  R  H"}},
-                                           RefusedCase{"AllColoursDifferent", {"R  B  G", "Y  P  O"}},
+                                           RefusedCase{"AllColoursDifferent",
+                                                       {"R  B  G",
+                                                        "Y  P  O"}},
                                            RefusedCase{"TooFewCubes", {"R  .  B"}},
-                                           RefusedCase{"ObstaclesKeepCubesApart", {"R  C  R", "C  B  C", "B  C  G"}},
-                                           RefusedCase{"HolesKeepCubesApart", {"R  #  R", "#  B  #", "B  #  G"}},
+                                           RefusedCase{"ObstaclesKeepCubesApart",
+                                                       {"R  C  R",
+                                                        "C  B  C",
+                                                        "B  C  G"}},
+                                           RefusedCase{"HolesKeepCubesApart",
+                                                       {"R  #  R",
+                                                        "#  B  #",
+                                                        "B  #  G"}},
                                            RefusedCase{"OnlyObstacles", {"C  C", "C  ."}},
                                            RefusedCase{"Empty", {".  .", ".  ."}}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -46,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, ShuffleRefusal,
 // A refusal answers at once however often it is asked: the caller never
 // waits on a board that no arrangement can help.
 TEST_F(ShuffleRefusal, AskingAgainStaysRefused) {
-    shuffleBoard({"R  B  G", "Y  P  O"});
+    shuffleBoard({"R  B  G",
+                  "Y  P  O"});
     for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(ShuffleManager::TryShuffle(grid.get()));
     EXPECT_FALSE(ShuffleManager::TryShuffle(nullptr));
 }
@@ -56,7 +67,8 @@ using ShuffleLifecycle = ShuffleFixture;
 // A hint restore left over from a level that is gone reaches a destroyed
 // manager or the next level's hints.
 TEST_F(ShuffleLifecycle, PendingRestoreDiesWithTheLevel) {
-    shuffleBoard({"R  B", "G  R"});
+    shuffleBoard({"R  B",
+                  "G  R"});
     ASSERT_TRUE(ShuffleManager::TryShuffle(grid.get()));
     ShuffleManager::cleanUp();
     EXPECT_EQ(ShuffleManager::getIfExists(), nullptr);
@@ -64,7 +76,8 @@ TEST_F(ShuffleLifecycle, PendingRestoreDiesWithTheLevel) {
     EXPECT_TRUE(restoreFrames.empty());
 
     ShuffleManager::getInstance().set_RestoreHints([this] { restoreFrames.push_back(frame()); });
-    shuffleBoard({"R  B", "G  R"});
+    shuffleBoard({"R  B",
+                  "G  R"});
     ASSERT_TRUE(ShuffleManager::TryShuffle(grid.get()));
     shuffles().SceneReloadedSetups();
     EXPECT_EQ(shuffles().get_ShuffleCount(), 0);
@@ -75,7 +88,8 @@ TEST_F(ShuffleLifecycle, PendingRestoreDiesWithTheLevel) {
 // Without a level's scheduler node the delayed call would never run and
 // hints would stay off for good.
 TEST_F(ShuffleLifecycle, RestoresAtOnceWithoutASchedulerNode) {
-    shuffleBoard({"R  B", "G  R"});
+    shuffleBoard({"R  B",
+                  "G  R"});
     builder->get_Context().schedulerNode = nullptr;
     const int now = frame();
     ASSERT_TRUE(ShuffleManager::TryShuffle(grid.get()));
