@@ -14,8 +14,8 @@
 #include "game/services/GameManager.h"
 #include "game/services/IHost.h"
 #include "game/services/Localization.h"
-#include "game/services/RewardedVideoOffers.h"
 #include "game/services/RandomSource.h"
+#include "game/services/RewardedVideoOffers.h"
 #include "game/services/SoundManager.h"
 
 class GameServices {
