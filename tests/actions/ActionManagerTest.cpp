@@ -66,8 +66,7 @@ TEST_F(ActionManagement, StopActionByPointerChecksTheNode) {
 TEST_F(ActionManagement, StopInsideOwnCallbackEndsTheSequenceAtOnce) {
     Ptr<Node> node = Node::create();
     int after = 0;
-    node->runAction(Sequence::create(MoveBy::create(0.1f, {10, 0}),
-                                     CallFunc::create([&] { node->stopAllActions(); }),
+    node->runAction(Sequence::create(MoveBy::create(0.1f, {10, 0}), CallFunc::create([&] { node->stopAllActions(); }),
                                      MoveBy::create(0.1f, {10, 0}), CallFunc::create([&] { ++after; })));
     stepActions(1.f);
     stepActions(1.f);

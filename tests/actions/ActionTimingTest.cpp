@@ -58,8 +58,8 @@ class DelayFrames : public ActionFixture, public ::testing::WithParamInterface<F
 TEST_P(DelayFrames, CallRunsInTheFrameTheDelayEnds) {
     Ptr<Node> node = Node::create();
     int frame = 0, calledAt = -1;
-    node->runAction(Sequence::create(DelayTime::create(GetParam().duration),
-                                     CallFunc::create([&] { calledAt = frame; })));
+    node->runAction(
+        Sequence::create(DelayTime::create(GetParam().duration), CallFunc::create([&] { calledAt = frame; })));
     for (frame = 1; frame <= 200 && calledAt < 0; ++frame) stepActions(kFrame);
     EXPECT_EQ(calledAt, GetParam().frames);
 }
@@ -78,9 +78,9 @@ TEST_F(ActionTiming, ToActionsStartFromTheValueAtTheirStart) {
     node->setRotation(30.f);
     node->setOpacity(100);
     node->setColor({0, 100, 200});
-    auto toAll = Spawn::create(MoveTo::create(1.f, {110, 220}), ScaleTo::create(1.f, 1.f, 3.f),
-                               RotateTo::create(1.f, 50.f), FadeTo::create(1.f, 200),
-                               TintTo::create(1.f, {100, 0, 200}));
+    auto toAll =
+        Spawn::create(MoveTo::create(1.f, {110, 220}), ScaleTo::create(1.f, 1.f, 3.f), RotateTo::create(1.f, 50.f),
+                      FadeTo::create(1.f, 200), TintTo::create(1.f, {100, 0, 200}));
     node->setPosition(0, 0);  // after creating, before running
     node->runAction(toAll);
 
@@ -135,9 +135,8 @@ TEST_F(ActionTiming, SpawnEndsWithItsLongestChild) {
 TEST_F(ActionTiming, RepeatCarriesLeftoverTimeAcrossRounds) {
     Ptr<Node> node = Node::create();
     int rounds = 0;
-    node->runAction(Repeat::create(Sequence::create(MoveBy::create(0.1f, {10, 0}),
-                                                    CallFunc::create([&] { ++rounds; })),
-                                   5));
+    node->runAction(
+        Repeat::create(Sequence::create(MoveBy::create(0.1f, {10, 0}), CallFunc::create([&] { ++rounds; })), 5));
     stepActions(0.25f);
     EXPECT_EQ(rounds, 2);
     EXPECT_NEAR(node->getPositionX(), 25.f, 1e-4f);
@@ -229,9 +228,7 @@ TEST_F(ActionTiming, ActionFloatReportsValuesAndEndsExactly) {
 // A custom timed move must copy and reverse like the stock ones: the copy
 // replays the path, the reverse walks it back to exactly the start.
 TEST_F(ActionTiming, CustomActionCopiesAndReverses) {
-    auto arc = CustomAction::create(1.f, [](Node* n, float t) {
-        n->setPosition(100.f * t, 200.f * t * (1.f - t));
-    });
+    auto arc = CustomAction::create(1.f, [](Node* n, float t) { n->setPosition(100.f * t, 200.f * t * (1.f - t)); });
     Ptr<Node> a = Node::create();
     Ptr<Node> b = Node::create();
     a->runAction(arc->copy());
@@ -268,9 +265,9 @@ TEST_F(ActionTiming, TargetedActionRunsOnTheOtherNode) {
     Ptr<Node> grown = Node::create();
     grown->setScale(0.f);
     bool ended = false;
-    runner->runAction(Sequence::create(
-        TargetedAction::create(grown, EaseAction::create(Ease::BackOut, ScaleTo::create(0.5f, 1.f))),
-        CallFunc::create([&] { ended = true; })));
+    runner->runAction(
+        Sequence::create(TargetedAction::create(grown, EaseAction::create(Ease::BackOut, ScaleTo::create(0.5f, 1.f))),
+                         CallFunc::create([&] { ended = true; })));
     stepActions(0.25f);
     EXPECT_GT(grown->getScale(), 0.5f);
     EXPECT_EQ(runner->getScale(), 1.f);

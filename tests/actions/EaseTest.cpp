@@ -49,16 +49,17 @@ TEST_P(EaseMidValues, MatchesTheCurve) {
 INSTANTIATE_TEST_SUITE_P(
     Named, EaseMidValues,
     ::testing::Values(MidCase{Ease::Linear, 0.3f, 0.3f}, MidCase{Ease::SineIn, 0.5f, 1.f - std::sqrt(0.5f)},
-                      MidCase{Ease::SineOut, 0.5f, std::sqrt(0.5f)}, MidCase{Ease::SineInOut, 0.25f, 0.5f - std::sqrt(0.125f)},
-                      MidCase{Ease::QuadIn, 0.5f, 0.25f}, MidCase{Ease::QuadOut, 0.5f, 0.75f},
-                      MidCase{Ease::QuadInOut, 0.25f, 0.125f}, MidCase{Ease::CubicIn, 0.5f, 0.125f},
-                      MidCase{Ease::QuartIn, 0.5f, 0.0625f}, MidCase{Ease::QuartOut, 0.5f, 0.9375f},
-                      MidCase{Ease::QuintIn, 0.5f, 0.03125f}, MidCase{Ease::QuintInOut, 0.75f, 0.984375f},
-                      MidCase{Ease::BackIn, 0.5f, -0.0876975f}, MidCase{Ease::BackOut, 0.5f, 1.0876975f},
-                      MidCase{Ease::BounceOut, 0.5f, 0.765625f}, MidCase{Ease::BounceIn, 0.5f, 0.234375f},
-                      MidCase{Ease::ExpoIn, 0.5f, 0.03125f}, MidCase{Ease::ElasticOut, 0.5f, 1.015625f},
-                      MidCase{Ease::BackInOut, 0.5f, 0.5f}, MidCase{Ease::ElasticInOut, 0.5f, 0.5f},
-                      MidCase{Ease::BounceInOut, 0.5f, 0.5f}, MidCase{Ease::ExpoInOut, 0.5f, 0.5f}));
+                      MidCase{Ease::SineOut, 0.5f, std::sqrt(0.5f)},
+                      MidCase{Ease::SineInOut, 0.25f, 0.5f - std::sqrt(0.125f)}, MidCase{Ease::QuadIn, 0.5f, 0.25f},
+                      MidCase{Ease::QuadOut, 0.5f, 0.75f}, MidCase{Ease::QuadInOut, 0.25f, 0.125f},
+                      MidCase{Ease::CubicIn, 0.5f, 0.125f}, MidCase{Ease::QuartIn, 0.5f, 0.0625f},
+                      MidCase{Ease::QuartOut, 0.5f, 0.9375f}, MidCase{Ease::QuintIn, 0.5f, 0.03125f},
+                      MidCase{Ease::QuintInOut, 0.75f, 0.984375f}, MidCase{Ease::BackIn, 0.5f, -0.0876975f},
+                      MidCase{Ease::BackOut, 0.5f, 1.0876975f}, MidCase{Ease::BounceOut, 0.5f, 0.765625f},
+                      MidCase{Ease::BounceIn, 0.5f, 0.234375f}, MidCase{Ease::ExpoIn, 0.5f, 0.03125f},
+                      MidCase{Ease::ElasticOut, 0.5f, 1.015625f}, MidCase{Ease::BackInOut, 0.5f, 0.5f},
+                      MidCase{Ease::ElasticInOut, 0.5f, 0.5f}, MidCase{Ease::BounceInOut, 0.5f, 0.5f},
+                      MidCase{Ease::ExpoInOut, 0.5f, 0.5f}));
 
 class EasedActions : public actiontest::ActionFixture {};
 
@@ -86,10 +87,10 @@ TEST_F(EasedActions, OvershootingEasesCarryPastTheEndValue) {
     Ptr<Node> sequenced = Node::create();
     for (Node* n : {leaf.get(), spawned.get(), sequenced.get()}) n->setScale(0.f);
     leaf->runAction(EaseAction::create(Ease::BackOut, ScaleTo::create(0.5f, 1.f)));
-    spawned->runAction(EaseAction::create(
-        Ease::BackOut, Spawn::create(ScaleTo::create(0.5f, 1.f), MoveTo::create(0.5f, {100, 0}))));
-    sequenced->runAction(EaseAction::create(
-        Ease::BackOut, Sequence::create(DelayTime::create(0.1f), ScaleTo::create(0.4f, 1.f))));
+    spawned->runAction(
+        EaseAction::create(Ease::BackOut, Spawn::create(ScaleTo::create(0.5f, 1.f), MoveTo::create(0.5f, {100, 0}))));
+    sequenced->runAction(
+        EaseAction::create(Ease::BackOut, Sequence::create(DelayTime::create(0.1f), ScaleTo::create(0.4f, 1.f))));
     stepActions(0.35f);
     EXPECT_GT(leaf->getScale(), 1.f);
     EXPECT_GT(spawned->getScale(), 1.f);

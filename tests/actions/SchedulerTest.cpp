@@ -92,8 +92,8 @@ TEST_F(Scheduling, OnceWithZeroDelayRunsOnTheNextTickOnly) {
     EXPECT_EQ(runs, 1);
 
     int inner = 0;
-    node->scheduleOnce(
-        [&](float) { node->scheduleOnce([&](float) { ++inner; }, 0.f, "completeDlgDelay"); }, 0.f, "outer");
+    node->scheduleOnce([&](float) { node->scheduleOnce([&](float) { ++inner; }, 0.f, "completeDlgDelay"); }, 0.f,
+                       "outer");
     stepScheduler(kFrame);
     EXPECT_EQ(inner, 0);
     stepScheduler(kFrame);
@@ -135,7 +135,12 @@ TEST_F(Scheduling, IntervalCallbacksCarryLeftoverTime) {
 
     calls = 0;
     std::vector<float> args;
-    node->schedule([&](float dt) { ++calls; args.push_back(dt); }, 0.1f, "countdown");
+    node->schedule(
+        [&](float dt) {
+            ++calls;
+            args.push_back(dt);
+        },
+        0.1f, "countdown");
     stepScheduler(0.35f);
     EXPECT_EQ(calls, 1);
     EXPECT_NEAR(args[0], 0.35f, 1e-6f);

@@ -56,9 +56,11 @@ TEST(WindowTraceTest, WindowAndHeadlessGiveTheSameTrace) {
     ASSERT_EQ(Shell(app + " sim --replay '" + replay + "' --trace '" + headless + "' >/dev/null 2>&1"), 0);
     // The X and GL libraries keep allocations a sanitizer build reports as
     // leaks at exit; memory errors still stop the run.
-    const std::string xvfb = "xvfb-run -a -s '-screen 0 400x700x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
-                             "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ";
-    ASSERT_EQ(Shell(xvfb + app + " --replay '" + replay + "' --trace '" + window + "' --scale 0.25 >/dev/null 2>&1"), 0);
+    const std::string xvfb =
+        "xvfb-run -a -s '-screen 0 400x700x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
+        "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ";
+    ASSERT_EQ(Shell(xvfb + app + " --replay '" + replay + "' --trace '" + window + "' --scale 0.25 >/dev/null 2>&1"),
+              0);
     const std::string expected = ReadFile(headless);
     EXPECT_NE(expected.find("\"type\":\"explode\""), std::string::npos) << expected;
     EXPECT_EQ(ReadFile(window), expected);

@@ -34,8 +34,7 @@ struct Picture {
 // or the variants of one kind.
 std::vector<std::vector<std::string>> stateGroups() {
     std::vector<std::vector<std::string>> groups = {
-        {kPlay + "crate.png", kPlay + "cratelayer1.png", kPlay + "cratelayer2.png",
-         kPlay + "cratelayer3.png"},
+        {kPlay + "crate.png", kPlay + "cratelayer1.png", kPlay + "cratelayer2.png", kPlay + "cratelayer3.png"},
         {kPlay + "watermelon1.png", kPlay + "watermelon2.png", kPlay + "watermelon3.png"},
         {kPlay + "penguin/penguin1.png", kPlay + "penguin/penguin2.png", kPlay + "penguin/penguin3.png",
          kPlay + "penguin/penguin4.png", kPlay + "penguin/penguingoal.png"},
@@ -51,8 +50,7 @@ std::vector<std::vector<std::string>> stateGroups() {
     for (size_t i = 0; i < kColours.size(); ++i) {
         const std::string& colour = kColours[i];
         groups.push_back({});
-        for (int n = 0; n < 3; ++n)
-            groups.back().push_back(kPlay + "colorcrate" + colour + std::to_string(n) + ".png");
+        for (int n = 0; n < 3; ++n) groups.back().push_back(kPlay + "colorcrate" + colour + std::to_string(n) + ".png");
         eggs.push_back(kPlay + "egg" + colour + ".png");
         balloons.push_back(kPlay + "coloredballoon" + std::to_string(i + 1) + ".png");
     }
@@ -61,9 +59,11 @@ std::vector<std::vector<std::string>> stateGroups() {
     return groups;
 }
 
+// clang-format off
 const std::vector<std::string> kBorderPieces = {"bdrelb",   "bdrb",   "bdrerb", "bdrl",   "bdrcell",
                                                 "bdrr",     "bdrelt", "bdrt",   "bdrert", "bdrxdiag2",
                                                 "bdrxdiag", "bdrxlb", "bdrxrb", "bdrxlt", "bdrxrt"};
+// clang-format on
 
 std::vector<Picture> obstaclePictures() {
     std::vector<Picture> list;
@@ -94,8 +94,7 @@ std::vector<Picture> obstaclePictures() {
                              "diamond/diamond"})
         list.push_back({kPlay + stem + ".png", 100, 100});
     // Border pieces tile a 50-unit grid: four of them span one cell.
-    for (const std::string& piece : kBorderPieces)
-        list.push_back({kPlay + "border/" + piece + ".png", 50, 50});
+    for (const std::string& piece : kBorderPieces) list.push_back({kPlay + "border/" + piece + ".png", 50, 50});
     return list;
 }
 

@@ -99,8 +99,10 @@ std::vector<std::string> catalogueFrames() {
         for (int n = 0; n < 3; ++n) names.push_back(play + "colorcrate" + colour + std::to_string(n) + ".png");
     }
     add("", {"rockettop", "rocketright", "rocketbottom", "rocketleft", "duck1", "giantpinata1", "bubble", "crate",
+             // clang-format off
              "boxall", "carrot", "jelly", "cantoss", "wire", "oystergoal", "barrel1", "watermelon1", "watermelon2",
              "watermelon3", "metalcrate", "cratelayer1", "cratelayer2", "cratelayer3"});
+    // clang-format on
     add("mole/", {"mole"});
     add("penguin/", {"penguingoal", "penguin1", "penguin2", "penguin3", "penguin4"});
     add("birdhouse/", {"birdgoal"});
@@ -113,9 +115,11 @@ std::vector<std::string> catalogueFrames() {
     return names;
 }
 
+// clang-format off
 const std::vector<std::string> kSheets = {"birdhouse", "border", "penguin", "wall",     "diamond",
                                           "stone",     "mole",   "potion",  "gift",     "hanoi",
                                           "ufo",       "playgame", "playgame1"};
+// clang-format on
 
 // The sheets must parse as our sheet JSON, every frame must be a whole
 // picture of its own name (lookups use the picture path), each catalogue
@@ -148,9 +152,7 @@ TEST(ShippedAssets, SheetsHoldEveryCatalogueFrameOnce) {
     }
     for (const std::string& name : catalogueFrames()) EXPECT_EQ(sheetsPerFrame[name], 1) << name;
     for (const Picture& p : drawnPictures()) {
-        if (sheetsPerFrame.count(p.name)) {
-            EXPECT_TRUE(fs::exists(res(p.name))) << p.name;
-        }
+        if (sheetsPerFrame.count(p.name)) { EXPECT_TRUE(fs::exists(res(p.name))) << p.name; }
     }
 }
 
@@ -194,6 +196,7 @@ WavInfo readWav(const std::vector<uint8_t>& b) {
 // empty file would be silent or refused).
 TEST(ShippedAssets, SoundsAreCompleteWavFiles) {
     const std::vector<std::string> effects = {
+        // clang-format off
         "balloonExplode", "blockExplode", "bomb",        "booster",      "buttonClick",    "coin",
         "disco",          "discoX",       "doubleBomb",  "doubleDisco",  "doubleRocket",   "rocketBomb",
         "levelClear",     "levelFail",    "levelGoal",   "levelUp",      "rocket",         "specialItemCreate",
@@ -203,6 +206,7 @@ TEST(ShippedAssets, SoundsAreCompleteWavFiles) {
         "hanoiX",         "honeyX",       "jellyX",      "jellySpread",  "bulbX",          "metalcrateX",
         "moleX",          "penguinX",     "pinataX",     "potionX",      "potionChange",   "sodaX",
         "watermelonX",    "bonusStart",   "bonusEnd"};
+    // clang-format on
     ASSERT_EQ(effects.size(), 51u);
     struct Sound {
         std::string name;

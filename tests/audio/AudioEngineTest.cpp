@@ -157,8 +157,7 @@ TEST_F(AudioEngineTest, VolumesAndEffectSettingsAreClamped) {
         float pitch, pan, gain;
         float wantPitch, wantPan, wantGain;
     };
-    for (const EffectCase& c : {EffectCase{3.f, 2.f, 1.5f, 2.f, 1.f, 1.f},
-                                EffectCase{0.f, -4.f, -1.f, 0.5f, -1.f, 0.f},
+    for (const EffectCase& c : {EffectCase{3.f, 2.f, 1.5f, 2.f, 1.f, 1.f}, EffectCase{0.f, -4.f, -1.f, 0.5f, -1.f, 0.f},
                                 EffectCase{nan, nan, nan, 1.f, 0.f, 0.f}}) {
         recorder().clear();
         audio().playEffect("sound/a.wav", c.pitch, c.pan, c.gain);

@@ -51,8 +51,7 @@ inline bool IsMovingCube(const std::string& word) {
 
 inline engine::Ptr<Item> MakeItem(const std::string& code) {
     const std::optional<TiledEditorId> id = notation::EditorIdOfCode(IsMovingCube(code) ? code.substr(0, 1) : code);
-    const ItemType kind =
-        notation::ComboOfCode(code).value_or(id ? TiledEditorIdAsItemType(*id) : ItemType::None);
+    const ItemType kind = notation::ComboOfCode(code).value_or(id ? TiledEditorIdAsItemType(*id) : ItemType::None);
     if (IsSolidColorItemType(kind)) {
         auto item = engine::make<SolidColorItem>();
         item->SetupItem(kind);

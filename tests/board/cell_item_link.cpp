@@ -21,8 +21,10 @@ protected:
 // Each way of moving an item must leave both links consistent: a one-sided
 // update leaves a cell pointing at an item that thinks it is elsewhere.
 TEST_F(CellItemLink, EverySetterKeepsThePair) {
+    // clang-format off
     board({".  .",
            "R  B"});
+    // clang-format on
     Cell* a = cell(0, 0);
     Cell* b = cell(1, 0);
     Cell* up = cell(0, 1);
@@ -99,8 +101,10 @@ TEST_F(CellItemLink, ItemOutlivingTheGridForgetsItsCell) {
 // The invariant checker names the broken invariant, so a failing test or a
 // checked build says what went wrong.
 TEST_F(CellItemLink, CheckerNamesBrokenInvariants) {
+    // clang-format off
     board({"R  .",
            "#  ."});
+    // clang-format on
     ExpectPaired();
     Cell* hole = cell(0, 0);
     engine::Ptr<Item> cube = NewCube();

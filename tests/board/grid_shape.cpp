@@ -14,8 +14,10 @@ std::vector<std::pair<int, int>> Coordinates(const std::vector<Cell*>& cells) {
 // Walks must go column by column from the left, bottom to top: first-found
 // rules everywhere depend on it.
 TEST_F(GridShape, WalksColumnsFromTheLeftBottomToTop) {
+    // clang-format off
     board({"R  #",
            "B  G"});
+    // clang-format on
     using P = std::vector<std::pair<int, int>>;
     EXPECT_EQ(Coordinates(grid->WalkOnAll()), (P{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
     EXPECT_EQ(Coordinates(grid->WalkOnExistings()), (P{{0, 0}, {0, 1}, {1, 0}}));
@@ -26,9 +28,11 @@ TEST_F(GridShape, WalksColumnsFromTheLeftBottomToTop) {
 // A hole in the middle of a column: the cell above falls across it, and
 // nobody lists the hole as a neighbour.
 TEST_F(GridShape, FallCellSkipsAHoleAndNeighboursNeverListIt) {
+    // clang-format off
     board({"R  R  R",
            "R  #  R",
            "R  R  R"});
+    // clang-format on
     Cell* top = cell(1, 2);
     Cell* bottom = cell(1, 0);
     EXPECT_EQ(top->fallCell, bottom);
@@ -47,9 +51,11 @@ TEST_F(GridShape, FallCellSkipsAHoleAndNeighboursNeverListIt) {
 // The neighbour order is fixed (left, up, right, down, with diagonals in
 // between); the match finder's flood fill depends on it.
 TEST_F(GridShape, NeighboursComeInTheFixedOrder) {
+    // clang-format off
     board({"R  R  R",
            "R  R  R",
            "R  R  R"});
+    // clang-format on
     using P = std::vector<std::pair<int, int>>;
     EXPECT_EQ(Coordinates(cell(1, 1)->GetCachedNeigbours(false)), (P{{0, 1}, {1, 2}, {2, 1}, {1, 0}}));
     EXPECT_EQ(Coordinates(cell(1, 1)->GetCachedNeigbours(true)),
@@ -59,28 +65,29 @@ TEST_F(GridShape, NeighboursComeInTheFixedOrder) {
 
 // Steps off the board give none; a step onto a hole gives the hole itself.
 TEST_F(GridShape, CellWithDirection) {
+    // clang-format off
     board({"R  R  R",
            "R  #  R",
            "R  R  R"});
+    // clang-format on
     struct Case {
         int x, y;
         Direction direction;
         int expectX, expectY;  // -1: none
     };
     const Case cases[] = {
-        {0, 2, Direction::Up, -1, -1},         {0, 0, Direction::Down, -1, -1},
-        {0, 1, Direction::Left, -1, -1},       {2, 1, Direction::Right, -1, -1},
-        {0, 1, Direction::Right, 1, 1},        {1, 2, Direction::Down, 1, 1},
-        {0, 0, Direction::UpRight, 1, 1},      {2, 2, Direction::DownLeft, 1, 1},
-        {1, 0, Direction::UpLeft, 0, 1},       {1, 0, Direction::None, -1, -1},
-        {2, 0, Direction::DownRight, -1, -1},
+        {0, 2, Direction::Up, -1, -1},    {0, 0, Direction::Down, -1, -1},      {0, 1, Direction::Left, -1, -1},
+        {2, 1, Direction::Right, -1, -1}, {0, 1, Direction::Right, 1, 1},       {1, 2, Direction::Down, 1, 1},
+        {0, 0, Direction::UpRight, 1, 1}, {2, 2, Direction::DownLeft, 1, 1},    {1, 0, Direction::UpLeft, 0, 1},
+        {1, 0, Direction::None, -1, -1},  {2, 0, Direction::DownRight, -1, -1},
     };
     for (const Case& c : cases) {
         Cell* found = grid->GetCellWithDirection(cell(c.x, c.y), c.direction);
         if (c.expectX < 0) {
             EXPECT_EQ(found, nullptr) << c.x << "," << c.y << " dir " << static_cast<int>(c.direction);
         } else {
-            EXPECT_EQ(found, cell(c.expectX, c.expectY)) << c.x << "," << c.y << " dir " << static_cast<int>(c.direction);
+            EXPECT_EQ(found, cell(c.expectX, c.expectY))
+                << c.x << "," << c.y << " dir " << static_cast<int>(c.direction);
         }
     }
     EXPECT_FALSE(grid->GetCellWithDirection(cell(0, 1), Direction::Right)->exists);
@@ -90,20 +97,22 @@ TEST_F(GridShape, CellWithDirection) {
 // GetDirectionTo answers the direction from the other cell towards this one;
 // swapping the two is the classic mistake.
 TEST_F(GridShape, DirectionToOtherCell) {
+    // clang-format off
     board({". . . . .",
            ". . . . .",
            ". . . . .",
            ". . . . .",
            ". . . . .",
            ". . . . ."});
+    // clang-format on
     Cell* me = cell(2, 3);
     struct Case {
         int x, y;
         Direction expected;
     };
     const Case cases[] = {
-        {2, 4, Direction::Down},     {2, 0, Direction::Up},        {3, 3, Direction::Left},
-        {0, 3, Direction::Right},    {4, 5, Direction::DownLeft},  {3, 1, Direction::UpLeft},
+        {2, 4, Direction::Down},      {2, 0, Direction::Up},       {3, 3, Direction::Left},
+        {0, 3, Direction::Right},     {4, 5, Direction::DownLeft}, {3, 1, Direction::UpLeft},
         {1, 4, Direction::DownRight}, {0, 0, Direction::UpRight},  {2, 3, Direction::None},
     };
     for (const Case& c : cases) {
@@ -117,8 +126,10 @@ TEST_F(GridShape, DirectionToOtherCell) {
 }
 
 TEST_F(GridShape, CellTextAndRestingPosition) {
+    // clang-format off
     board({". .",
            ". ."});
+    // clang-format on
     EXPECT_EQ(cell(1, 0)->ToString(), "[Cell: X=1, Y=0]");
     EXPECT_EQ(cell(1, 1)->GetFrozenPosition(), (engine::Vec2{100.f, 100.f}));
     EXPECT_EQ(Cell().ToString(), "[Cell: X=-1, Y=-1]");

@@ -40,8 +40,10 @@ TEST_F(ItemAnimations, WrongMoveDuringShakeRestarts) {
 // A fall that starts during a shake stops it and puts rotation and scale
 // back, or the cube would fall tilted and shrunk.
 TEST_F(ItemAnimations, FallStopsTheShakeAndRestores) {
+    // clang-format off
     board({".",
            "R"});
+    // clang-format on
     Item* red = item(0, 0);
     engine::Node* node = red->GetDisplayNode();
     red->PlayWrongMove();
@@ -58,8 +60,10 @@ TEST_F(ItemAnimations, FallStopsTheShakeAndRestores) {
 // Removing a falling item lands it at once and takes its fall off the
 // manager's list, so the falling count comes back to 0.
 TEST_F(ItemAnimations, RemovalEndsAFallAndUnregisters) {
+    // clang-format off
     board({".",
            "R"});
+    // clang-format on
     engine::Ptr<Item> red(item(0, 0));
     red->falling = true;
     red->AppendFallAnimation(cell(0, 0));
@@ -75,8 +79,10 @@ TEST_F(ItemAnimations, RemovalEndsAFallAndUnregisters) {
 // Tear-down of the fall manager before the items must not free their
 // animations twice: the items own them.
 TEST_F(ItemAnimations, FallManagerTearDownLeavesAnimationsToTheirItems) {
+    // clang-format off
     board({".",
            "R"});
+    // clang-format on
     item(0, 0)->AppendFallAnimation(cell(0, 0));
     FallManager::cleanUp();
     grid.reset();  // destroys the cube and its animation
@@ -105,9 +111,11 @@ TEST_F(ItemAnimations, OneHitPerFrame) {
 // A shuffle move changes the cell at once, holds the board for 1.3 s and
 // changes the drawing order half a second in.
 TEST_F(ItemAnimations, ShuffleMoveHoldsTheBoardWhileMoving) {
+    // clang-format off
     board({".",
            ".",
            "R"});
+    // clang-format on
     Item* red = item(0, 0);
     engine::Node* node = red->GetDisplayNode();
     red->DoShuffleAnimation(cell(0, 2));

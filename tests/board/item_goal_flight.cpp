@@ -21,6 +21,7 @@ class ItemGoalFlight : public BoardFixture {
 protected:
     // 4 columns x 8 rows with a red cube at column 3, row 7.
     void BoardWithCubeAtThreeSeven() {
+        // clang-format off
         board({".  .  .  R",
                ".  .  .  .",
                ".  .  .  .",
@@ -29,6 +30,7 @@ protected:
                ".  .  .  .",
                ".  .  .  .",
                ".  .  .  ."});
+        // clang-format on
     }
     engine::Node* FlyingCopy() const {
         for (const auto& child : layoutRoot->getChildren()) {

@@ -23,9 +23,11 @@ Coords CoordsOf(const MatchGroup& group) {
 // The explosion pass clears cells in group order, so the order is part of
 // the answer: start cell first, then depth first over left, up, right, down.
 TEST_F(MatchTest, CubeGroupIsInDepthFirstNeighbourOrder) {
+    // clang-format off
     Board b({"R R .",
              "R B R",
              "R R R"});
+    // clang-format on
     MatchGroupPtr group = b.finder->GetSingleMatch(b.at(0, 0));
     EXPECT_EQ(CoordsOf(*group), (Coords{{0, 0}, {0, 1}, {0, 2}, {1, 2}, {1, 0}, {2, 0}, {2, 1}}));
     EXPECT_EQ(group->ClickedCell, b.at(0, 0));
@@ -35,6 +37,7 @@ TEST_F(MatchTest, CubeGroupIsInDepthFirstNeighbourOrder) {
 // Only orthogonal neighbours of one colour join: a diagonal cube, another
 // colour, an empty cell or a hole ends the group.
 TEST_F(MatchTest, CubeGroupStopsAtColoursGapsAndHoles) {
+    // clang-format off
     Board b({"R  B  R  R",
              "R  #  R  .",
              "R  R  #  R"});
@@ -44,16 +47,19 @@ TEST_F(MatchTest, CubeGroupStopsAtColoursGapsAndHoles) {
     EXPECT_EQ(b.Picture(*b.finder->GetSingleMatch(b.at(2, 1))), (std::vector<std::string>{"..xx",
                                                                                            "..x.",
                                                                                            "...."}));
+    // clang-format on
     EXPECT_EQ(b.finder->GetSingleMatch(b.at(3, 0))->Size, 1);
 }
 
 // A cube still falling is not where it looks: it stays out of a tapped group,
 // and tapping it gives an empty group that cannot explode.
 TEST_F(MatchTest, FallingCubesAreLeftOut) {
+    // clang-format off
     Board b({"R  Rv R",
              "R  B  R"});
     EXPECT_EQ(b.Picture(*b.finder->GetSingleMatch(b.at(0, 0))), (std::vector<std::string>{"x..",
                                                                                            "x.."}));
+    // clang-format on
     MatchGroupPtr tapped = b.finder->GetSingleMatch(b.at(1, 1));
     EXPECT_EQ(tapped->Size, 0);
     EXPECT_FALSE(tapped->CanExplode);
@@ -72,8 +78,10 @@ TEST_F(MatchTest, EnteringCubeJoinsButMarksTheGroupMoving) {
 // Only a resting cube starts a cube group; anything else, even no cell at
 // all, gives a summarised empty group rather than a crash.
 TEST_F(MatchTest, NonCubeStartGivesEmptyGroup) {
+    // clang-format off
     Board b({"H C1 .",
              "R  R R"});
+    // clang-format on
     for (Cell* cell : {b.at(0, 1), b.at(1, 1), b.at(2, 1), static_cast<Cell*>(nullptr)}) {
         MatchGroupPtr group = b.finder->GetSingleMatch(cell);
         EXPECT_EQ(group->Size, 0) << (cell ? cell->ToString() : "no cell");
@@ -86,13 +94,17 @@ TEST_F(MatchTest, NonCubeStartGivesEmptyGroup) {
 // A ring of cubes round a power-up: the cubes never take the power-up, and
 // the power-up never takes the cubes.
 TEST_F(MatchTest, CubeRingAndPowerUpStayApart) {
+    // clang-format off
     Board b({"R R  R",
              "R H R",
              "R R  R"});
+    // clang-format on
     MatchGroupPtr ring = b.finder->GetSingleMatch(b.at(0, 0));
+    // clang-format off
     EXPECT_EQ(b.Picture(*ring), (std::vector<std::string>{"xxx",
                                                           "x.x",
                                                           "xxx"}));
+    // clang-format on
     EXPECT_TRUE(ring->createsSpecialItem);
     EXPECT_EQ(ring->specialItemType, ItemType::Bomb);
 
@@ -104,8 +116,10 @@ TEST_F(MatchTest, CubeRingAndPowerUpStayApart) {
 // Power-ups touch only orthogonally: a diagonal pair is two lone power-ups
 // (the case in which a bomb sets off its neighbour by its burst).
 TEST_F(MatchTest, DiagonalPowerUpsDoNotCombine) {
+    // clang-format off
     Board b({"R  *",
-             "* R "});
+             "*  R"});
+    // clang-format on
     MatchGroupPtr group = b.finder->GetComboMatch(b.at(0, 0));
     EXPECT_EQ(group->Size, 1);
     EXPECT_FALSE(group->isCombo);
@@ -114,8 +128,10 @@ TEST_F(MatchTest, DiagonalPowerUpsDoNotCombine) {
 
 // A second tap on the same board must not see the marks of the first.
 TEST_F(MatchTest, RepeatedTapsGiveTheSameGroup) {
+    // clang-format off
     Board b({"R R B",
              "B R B"});
+    // clang-format on
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(b.finder->GetSingleMatch(b.at(1, 0))->Size, 3);
         EXPECT_EQ(b.finder->GetSingleMatch(b.at(2, 0))->Size, 2);
@@ -135,9 +151,11 @@ void ExpectEachExistingCellOnce(const Board& b, const std::vector<MatchGroupPtr>
 // Regions in walk order: a cube group takes only its colour, a power-up group
 // only power-ups, and empty cells and obstacles are groups of one.
 TEST_F(MatchTest, ScanListsEveryRegionOnce) {
+    // clang-format off
     Board b({"R  R  B  #",
              "H R  * C1",
              "B  DR * ."});
+    // clang-format on
     std::vector<MatchGroupPtr> list;
     b.finder->PopulateAllMatches(list);
     ExpectEachExistingCellOnce(b, list);
@@ -163,8 +181,10 @@ TEST_F(MatchTest, ScanListsEveryRegionOnce) {
 // A board of obstacles has no move, but every cell is still listed, each as
 // a group of one that cannot explode.
 TEST_F(MatchTest, ScanOfObstaclesGivesGroupsOfOne) {
+    // clang-format off
     Board b({"C1 C1 #",
              "C1 . C1"});
+    // clang-format on
     std::vector<MatchGroupPtr> list;
     b.finder->PopulateAllMatches(list);
     ASSERT_EQ(list.size(), 5u);
@@ -215,9 +235,9 @@ TEST_F(MatchTest, ScanAgreesWithTapGroupsOnRandomBoards) {
         ExpectEachExistingCellOnce(b, list);
         for (const auto& g : list) {
             Item* item = g->ClickedCell->get_CurrentItem();
-            MatchGroupPtr tap = item != nullptr && item->IsSpecialItem() ? b.finder->GetComboMatch(g->ClickedCell)
+            MatchGroupPtr tap = item != nullptr && item->IsSpecialItem()    ? b.finder->GetComboMatch(g->ClickedCell)
                                 : item != nullptr && item->CanBeMatchable() ? b.finder->GetSingleMatch(g->ClickedCell)
-                                                                             : nullptr;
+                                                                            : nullptr;
             if (tap == nullptr) continue;
             std::set<Cell*> scanned(g->cells.begin(), g->cells.end());
             std::set<Cell*> tapped(tap->cells.begin(), tap->cells.end());

@@ -35,18 +35,22 @@ TEST_P(MatchGroupSizeTest, SizeDecidesExplosionAndPowerUp) {
 
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, MatchGroupSizeTest,
-    ::testing::Values(
-        SizeCase{"Lone", {"R B"}, 1, false, false, ItemType::None},
-        SizeCase{"Pair", {"R R B"}, 2, true, false, ItemType::None},
-        SizeCase{"Three", {"R R R B"}, 3, true, false, ItemType::None},
-        // Four already names a rocket, but no power-up is made below five.
+    ::testing::Values(SizeCase{"Lone", {"R B"}, 1, false, false, ItemType::None},
+                      SizeCase{"Pair", {"R R B"}, 2, true, false, ItemType::None},
+                      SizeCase{"Three", {"R R R B"}, 3, true, false, ItemType::None},
+                      // Four already names a rocket, but no power-up is made below five.
+                      // clang-format off
         SizeCase{"FourInL", {"R B B",
                              "R B B",
                              "R R B"}, 4, true, false, ItemType::Rocket},
-        SizeCase{"Five", {"R R R R R B"}, 5, true, true, ItemType::Rocket},
+                      // clang-format on
+                      SizeCase{"Five", {"R R R R R B"}, 5, true, true, ItemType::Rocket},
+                      // clang-format off
         SizeCase{"Six", {"R R R B",
                          "R R R B"}, 6, true, true, ItemType::Rocket},
-        SizeCase{"Seven", {"R R R R R R R B"}, 7, true, true, ItemType::Bomb},
+                      // clang-format on
+                      SizeCase{"Seven", {"R R R R R R R B"}, 7, true, true, ItemType::Bomb},
+                      // clang-format off
         SizeCase{"Eight", {"R R R R B",
                            "R R R R B"}, 8, true, true, ItemType::Bomb},
         SizeCase{"Nine", {"R R R",
@@ -55,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"Fifteen", {"R R R R R",
                              "R R R R R",
                              "R R R R R"}, 15, true, true, ItemType::DiscoBall}),
+    // clang-format on
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ComboCase {
@@ -86,8 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ComboCase{"DiscoBomb", {"DR *"}, true, ItemType::DiscoBallAndBomb},
                       ComboCase{"DiscoDisco", {"DR DR"}, true, ItemType::DoubleDiscoBall},
                       ComboCase{"DiscoRocketBomb", {"DR H *"}, true, ItemType::DiscoBallAndBomb},
+                      // clang-format off
                       ComboCase{"TwoRocketsOneBomb", {"H H",
                                                       "* C1"}, true, ItemType::RocketAndBomb},
+                      // clang-format on
                       ComboCase{"TwoDiscosAndMore", {"DR DR H *"}, true, ItemType::DoubleDiscoBall},
                       ComboCase{"ThreeRockets", {"H H H"}, true, ItemType::DoubleRocket},
                       // A combo item is not counted: a bomb next to one is just a bomb.
@@ -97,13 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A cube next to the power-ups never joins them, so no combo takes a cube.
 TEST_F(MatchTest, PowerUpGroupHoldsOnlyPowerUps) {
+    // clang-format off
     Board b({"R  R  .",
              "H * R",
              "R  DR R"});
+    // clang-format on
     MatchGroupPtr group = b.finder->GetComboMatch(b.at(0, 1));
+    // clang-format off
     EXPECT_EQ(b.Picture(*group), (std::vector<std::string>{"...",
                                                            "xx.",
                                                            ".x."}));
+    // clang-format on
     EXPECT_EQ(group->comboType, ItemType::DiscoBallAndBomb);
     EXPECT_EQ(group->Size, 3);
 }
@@ -121,8 +132,10 @@ TEST_F(MatchTest, FirstDiscoBallFollowsGroupOrder) {
 
 // The log line the tap writes must name the clicked cell and the summary.
 TEST_F(MatchTest, ToStringNamesClickedCellAndSummary) {
+    // clang-format off
     Board b({"B B",
              "R R"});
+    // clang-format on
     MatchGroupPtr group = b.finder->GetSingleMatch(b.at(1, 0));
     EXPECT_EQ(group->ToString(), "[MatchGroup: ClickedCell=[Cell: X=1, Y=0], Size=2, MatchType=1, CanExplode=1]");
 }
@@ -145,8 +158,10 @@ TEST_F(MatchTest, SummarizeTwiceGivesTheSameSummary) {
 // A returned group comes back from the next Get reset for its new cell, not
 // carrying the cells of its last use.
 TEST_F(MatchTest, PoolHandsBackTheLastReturnedGroupReset) {
+    // clang-format off
     Board b({"R R R R R",
              "B B . . ."});
+    // clang-format on
     MatchGroupPtr first = b.finder->GetSingleMatch(b.at(0, 1));
     MatchGroup* used = first.get();
     MatchGroup::Put(std::move(first));
@@ -183,9 +198,11 @@ TEST_F(MatchTest, PoolKeepsAtMost101Spares) {
 // After one scan has warmed the pool, repeated scans reuse the same groups:
 // the pool neither grows nor makes new groups.
 TEST_F(MatchTest, RepeatedScansReuseThePooledGroups) {
+    // clang-format off
     Board b({"R B R B",
              "G G Y Y",
              "H . C1 O"});
+    // clang-format on
     std::vector<MatchGroupPtr> list;
     b.finder->PopulateAllMatches(list);
     list.clear();

@@ -37,20 +37,26 @@ TEST_F(TapResolution, WrongMovesCostNothing) {
 // A group tap is one move and clears exactly its cells at once; the items
 // above fall in the following frames and the board comes back to rest.
 TEST_F(TapResolution, GroupTapCountsOneMoveAndClearsItsCells) {
+    // clang-format off
     play({"B  Y  G",
           "R  R  G",
           "R  B  Y"});
+    // clang-format on
     tap(0, 0);
     EXPECT_EQ(level->movesUsed, 1);
+    // clang-format off
     EXPECT_EQ(picture(), normalized({"B  Y  G",
                                      ".  .  G",
                                      ".  B  Y"}));
+    // clang-format on
     EXPECT_EQ(score(), 30);
     EXPECT_EQ(played("sound/blockExplode.wav"), 1);
     ASSERT_TRUE(settle());
+    // clang-format off
     EXPECT_EQ(picture(), normalized({".  .  G",
                                      ".  Y  G",
                                      "B  B  Y"}));
+    // clang-format on
     EXPECT_EQ(level->movesUsed, 1);
     expectAtRest();
 }
@@ -64,8 +70,10 @@ TEST_F(TapResolution, GoalCubesLowerTheGoal) {
         panel.icons.clear();
         level->AddGoal(Goal("redcubegoal", 5));
         if (icon) goalIcon(ItemType::SolidRed, {300.f, 1200.f});
+        // clang-format off
         play({"R  B",
               "R  R"});
+        // clang-format on
         tap(0, 0);
         EXPECT_EQ(level->get_Goals()[0].Count, icon ? 5 : 2) << icon;
         EXPECT_EQ(level->GetFlyingToGoal(ItemType::SolidRed), icon ? 3 : 0) << icon;
@@ -81,9 +89,11 @@ TEST_F(TapResolution, GoalCubesLowerTheGoal) {
 TEST_F(TapResolution, FiveCubesLeaveAPowerUpInTheTappedCell) {
     registerPowerUp(ItemType::Rocket);
     level->AddGoal(Goal("redcubegoal", 20));
+    // clang-format off
     play({"R  R  R",
           "R  Y  R",
           "B  B  B"});
+    // clang-format on
     tap(0, 1);
     auto* rocket = dynamic_cast<standin::PowerUp*>(item(0, 1));
     ASSERT_TRUE(rocket);
@@ -98,9 +108,11 @@ TEST_F(TapResolution, FiveCubesLeaveAPowerUpInTheTappedCell) {
     EXPECT_EQ(TapListener::GetTouchedCell(touch), nullptr);
 
     ASSERT_TRUE(settle());
+    // clang-format off
     EXPECT_EQ(picture(), normalized({".  .  .",
                                      "?  Y  .",
                                      "B  B  B"}));
+    // clang-format on
     EXPECT_EQ(item(0, 1), rocket);
     expectAtRest();
     EXPECT_EQ(TapListener::GetTouchedCell(touch), cell(1, 0));
@@ -111,16 +123,20 @@ TEST_F(TapResolution, FiveCubesLeaveAPowerUpInTheTappedCell) {
 TEST_F(TapResolution, PowerUpWithoutClassLeavesTheCellEmpty) {
     builder->get_Factory().Unregister(ItemType::Rocket);
     level->AddGoal(Goal("redcubegoal", 20));
+    // clang-format off
     play({"R  R  R",
           "R  Y  R",
           "B  B  B"});
+    // clang-format on
     tap(0, 1);
     EXPECT_EQ(level->get_Goals()[0].Count, 15);
     EXPECT_EQ(played("sound/specialItemCreate.wav"), 0);
     ASSERT_TRUE(settle());
+    // clang-format off
     EXPECT_EQ(picture(), normalized({".  .  .",
                                      ".  Y  .",
                                      "B  B  B"}));
+    // clang-format on
     expectAtRest();
 }
 
@@ -128,11 +144,15 @@ TEST_F(TapResolution, PowerUpWithoutClassLeavesTheCellEmpty) {
 // the group's one score rises by 500 each, and the pop sounds once.
 TEST_F(TapResolution, BubblesUnderTheGroupPop) {
     level->AddGoal(Goal("bubblegoal", 5));
+    // clang-format off
     play({"R+b  R+b  B",
           "R   Y   B+b"});
+    // clang-format on
     tap(0, 0);
+    // clang-format off
     EXPECT_EQ(picture(), normalized({".  .  B",
                                      ".  Y  B+b"}));
+    // clang-format on
     EXPECT_EQ(level->get_Goals()[0].Count, 3);
     EXPECT_EQ(score(), 30 + 2 * 500);
     EXPECT_EQ(played("sound/bubbleX.wav"), 1);
@@ -141,9 +161,11 @@ TEST_F(TapResolution, BubblesUnderTheGroupPop) {
 // An obstacle touched by two cubes of one blast loses one layer, not two,
 // and its own score is not raised on the side.
 TEST_F(TapResolution, NeighbourLosesOneLayerPerBlast) {
+    // clang-format off
     play({"R  R   B",
           "R  C3  B",
           "B  Y   B"});
+    // clang-format on
     tap(0, 1);
     auto* crate = dynamic_cast<standin::Layered*>(item(1, 1));
     ASSERT_TRUE(crate);
@@ -159,19 +181,25 @@ TEST_F(TapResolution, NeighbourLosesOneLayerPerBlast) {
 // A neighbour that the blast destroys adds its score to the group's single
 // floating score instead of raising its own as well.
 TEST_F(TapResolution, DestroyedNeighbourScoresWithTheGroup) {
+    // clang-format off
     play({"R  C1  B",
           "R  Y   B"});
+    // clang-format on
     tap(0, 0);
+    // clang-format off
     EXPECT_EQ(picture(), normalized({".  .  B",
                                      ".  Y  B"}));
+    // clang-format on
     EXPECT_EQ(score(), 20 + 50);
 }
 
 // A tapped power-up is one move and fires (leaves its cell); the level
 // hears that the explosion pass and the touch are over.
 TEST_F(TapResolution, TappedPowerUpFires) {
+    // clang-format off
     play({"X  R",
           "B  Y"});
+    // clang-format on
     tap(0, 1);
     EXPECT_EQ(level->movesUsed, 1);
     EXPECT_FALSE(cell(0, 1)->get_HasItem());

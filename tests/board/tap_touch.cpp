@@ -9,27 +9,26 @@ class TapTouch : public TapFixture {};
 // first in walk order (lower column, then lower row); holes and empty
 // cells are never answered.
 TEST_F(TapTouch, PointToCell) {
+    // clang-format off
     play({"R  #  B",
           "R  .  B",
           "Y  Y  G"});
+    // clang-format on
     struct Case {
         engine::Vec2 point;
         int x, y;  // -1: no cell
     };
     const std::vector<Case> cases = {
-        {{0.f, 0.f}, 0, 0},
-        {{49.f, 49.f}, 0, 0},
-        {{50.f, 0.f}, 0, 0},     // border between columns 0 and 1
-        {{0.f, 50.f}, 0, 0},     // border between rows 0 and 1
-        {{50.f, 50.f}, 0, 0},    // corner of four cells
-        {{150.f, 0.f}, 1, 0},    // border of columns 1 and 2
-        {{100.f, 100.f}, -1, -1},  // the empty cell
+        {{0.f, 0.f}, 0, 0},       {{49.f, 49.f}, 0, 0},     {{50.f, 0.f}, 0, 0},  // border between columns 0 and 1
+        {{0.f, 50.f}, 0, 0},                                                      // border between rows 0 and 1
+        {{50.f, 50.f}, 0, 0},                                                     // corner of four cells
+        {{150.f, 0.f}, 1, 0},                                                     // border of columns 1 and 2
+        {{100.f, 100.f}, -1, -1},                                                 // the empty cell
         {{100.f, 150.f}, -1, -1},  // border of the empty cell and the hole
         {{100.f, 200.f}, -1, -1},  // the hole
-        {{150.f, 200.f}, 2, 2},  // border of the hole and a cube
-        {{-51.f, 0.f}, -1, -1},  // off the board
-        {{250.f, 250.f}, 2, 2},
-        {{251.f, 250.f}, -1, -1},
+        {{150.f, 200.f}, 2, 2},    // border of the hole and a cube
+        {{-51.f, 0.f}, -1, -1},    // off the board
+        {{250.f, 250.f}, 2, 2},   {{251.f, 250.f}, -1, -1},
     };
     for (const Case& c : cases) {
         Cell* found = TapListener::FindCellAt(*grid, c.point);
@@ -42,8 +41,10 @@ TEST_F(TapTouch, PointToCell) {
 // position, as the builder leaves them.
 TEST_F(TapTouch, TouchThroughTheBoardNode) {
     level->AddGoal(Goal("redcubegoal", 5));
+    // clang-format off
     play({"R  B",
           "B  R"});
+    // clang-format on
     boardNode->setScale(0.77f);
     boardNode->setPosition({323.f, 601.5f});
     engine::Touch touch;

@@ -17,10 +17,23 @@ struct IntTextCase {
 // garbage must each give their documented answer, never an exception.
 TEST(VocabularyExt, Stoi) {
     const IntTextCase cases[] = {
-        {"42", 42},     {"  42", 42},  {"\t-7", -7},     {"+5", 5},         {"12px", 12},
-        {"", 0},        {"   ", 0},    {"abc", -99},     {"-", -99},        {"+", -99},
-        {"+-3", -99},   {"x12", -99},  {"2147483647", 2147483647},          {"2147483648", -99},
-        {"-2147483648", INT32_MIN},    {"99999999999999", -99},             {"3.9", 3},
+        {"42", 42},
+        {"  42", 42},
+        {"\t-7", -7},
+        {"+5", 5},
+        {"12px", 12},
+        {"", 0},
+        {"   ", 0},
+        {"abc", -99},
+        {"-", -99},
+        {"+", -99},
+        {"+-3", -99},
+        {"x12", -99},
+        {"2147483647", 2147483647},
+        {"2147483648", -99},
+        {"-2147483648", INT32_MIN},
+        {"99999999999999", -99},
+        {"3.9", 3},
     };
     for (const IntTextCase& c : cases) EXPECT_EQ(Ext_stoi(c.text, -99), c.expected) << "\"" << c.text << "\"";
 }
@@ -33,8 +46,8 @@ struct FloatTextCase {
 // Floats use "." whatever the machine's locale; inf and nan are not numbers.
 TEST(VocabularyExt, Stof) {
     const FloatTextCase cases[] = {
-        {"12.5", 12.5f}, {" -3", -3.f},  {".5", 0.5f},  {"+0.25", 0.25f}, {"1e2", 100.f}, {"2.5cm", 2.5f},
-        {"", 0.f},       {"  ", 0.f},    {"abc", 9.f},  {"inf", 9.f},     {"nan", 9.f},  {"1e99", 9.f},
+        {"12.5", 12.5f}, {" -3", -3.f}, {".5", 0.5f}, {"+0.25", 0.25f}, {"1e2", 100.f}, {"2.5cm", 2.5f},
+        {"", 0.f},       {"  ", 0.f},   {"abc", 9.f}, {"inf", 9.f},     {"nan", 9.f},   {"1e99", 9.f},
     };
     for (const FloatTextCase& c : cases) EXPECT_FLOAT_EQ(Ext_stof(c.text, 9.f), c.expected) << "\"" << c.text << "\"";
 }
@@ -56,12 +69,7 @@ struct SplitCase {
 // Empty pieces are dropped, so doubled or trailing separators add nothing.
 TEST(VocabularyExt, Strsplit) {
     const SplitCase cases[] = {
-        {"a,b,c", {"a", "b", "c"}},
-        {"a,,b,", {"a", "b"}},
-        {",a", {"a"}},
-        {"abc", {"abc"}},
-        {",,", {}},
-        {"", {}},
+        {"a,b,c", {"a", "b", "c"}}, {"a,,b,", {"a", "b"}}, {",a", {"a"}}, {"abc", {"abc"}}, {",,", {}}, {"", {}},
         {" , ", {" ", " "}},
     };
     for (const SplitCase& c : cases) EXPECT_EQ(Ext_strsplit(c.text, ','), c.pieces) << "\"" << c.text << "\"";

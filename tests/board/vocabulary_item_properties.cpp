@@ -27,16 +27,36 @@ const std::vector<PropertyCase> kPropertyCases = {
     {"capacity", {{"capacity", "12"}}, [](ItemProperties& p) { p.capacity = 12; }},
     {"empty capacity", {{"capacity", ""}}, [](ItemProperties& p) { p.capacity = 0; }},
     {"capacity letters", {{"capacity", "lots"}}, [](ItemProperties& p) { p.capacity = 0; }},
-    {"order and direction", {{"Order", "3"}, {"DIRECTION", "-2"}},
-     [](ItemProperties& p) { p.order = 3; p.direction = -2; }},
+    {"order and direction",
+     {{"Order", "3"}, {"DIRECTION", "-2"}},
+     [](ItemProperties& p) {
+         p.order = 3;
+         p.direction = -2;
+     }},
     {"matchtype", {{"MatchType", "4"}}, [](ItemProperties& p) { p.matchType = MatchType::Purple; }},
     {"matchtype letters gives 0", {{"matchtype", "red"}}, [](ItemProperties& p) { p.matchType = MatchType::Yellow; }},
     {"wall keeps case", {{"Wall", "Brick:2"}}, [](ItemProperties& p) { p.wall = "Brick:2"; }},
-    {"offset", {{"offset", "12.5:-3"}}, [](ItemProperties& p) { p.offset = {12.5f, -3.f}; }},
+    {"offset",
+     {{"offset", "12.5:-3"}},
+     [](ItemProperties& p) {
+         p.offset = {12.5f, -3.f};
+     }},
     {"offset without colon", {{"offset", "12.5"}}, [](ItemProperties&) {}},
-    {"offset second colon", {{"offset", "1:2:3"}}, [](ItemProperties& p) { p.offset = {1.f, 2.f}; }},
-    {"offset halves empty", {{"offset", ":"}}, [](ItemProperties& p) { p.offset = {0.f, 0.f}; }},
-    {"offset letters", {{"offset", "a:4"}}, [](ItemProperties& p) { p.offset = {0.f, 4.f}; }},
+    {"offset second colon",
+     {{"offset", "1:2:3"}},
+     [](ItemProperties& p) {
+         p.offset = {1.f, 2.f};
+     }},
+    {"offset halves empty",
+     {{"offset", ":"}},
+     [](ItemProperties& p) {
+         p.offset = {0.f, 0.f};
+     }},
+    {"offset letters",
+     {{"offset", "a:4"}},
+     [](ItemProperties& p) {
+         p.offset = {0.f, 4.f};
+     }},
     {"scale", {{"scale", "0.5"}}, [](ItemProperties& p) { p.scale = 0.5f; }},
     {"scale letters", {{"scale", "big"}}, [](ItemProperties& p) { p.scale = 1.0f; }},
     {"scale empty keeps earlier", {{"scale", "2"}, {"scale", ""}}, [](ItemProperties& p) { p.scale = 2.f; }},

@@ -61,8 +61,8 @@ const std::vector<EditorRow> kEditorRows = {
     {{123}, ItemType::Jelly},
     {{136, 138}, ItemType::Soda},
     {{161, 163, 165, 167, 169}, ItemType::ColoredSoda},
-    {{153, 157, 171, 172, 173, 175, 176, 177, 183, 187, 191, 195, 201, 202, 203, 205, 206, 207, 209, 210,
-      211, 213, 214, 215},
+    {{153, 157, 171, 172, 173, 175, 176, 177, 183, 187, 191, 195,
+      201, 202, 203, 205, 206, 207, 209, 210, 211, 213, 214, 215},
      ItemType::Blaster},
 };
 
@@ -97,15 +97,13 @@ struct ColorCase {
 // in a neighbouring colour.
 TEST(VocabularyEditorId, ColourVariants) {
     const ColorCase cases[] = {
-        {1, MatchType::Yellow},    {6, MatchType::Orange},    {55, MatchType::Yellow},
-        {60, MatchType::Orange},   {84, MatchType::Yellow},   {86, MatchType::Blue},
-        {89, MatchType::Orange},   {104, MatchType::Yellow},  {109, MatchType::Orange},
-        {110, MatchType::Yellow},  {112, MatchType::Yellow},  {113, MatchType::Red},
-        {115, MatchType::Red},     {124, MatchType::Blue},    {127, MatchType::Green},
-        {130, MatchType::Purple},  {135, MatchType::Orange},  {161, MatchType::Yellow},
-        {163, MatchType::Red},     {165, MatchType::Blue},    {167, MatchType::Green},
-        {169, MatchType::Purple},  {0, MatchType::None},      {162, MatchType::None},
-        {83, MatchType::None},     {121, MatchType::None},    {-3, MatchType::None},
+        {1, MatchType::Yellow},   {6, MatchType::Orange},   {55, MatchType::Yellow},  {60, MatchType::Orange},
+        {84, MatchType::Yellow},  {86, MatchType::Blue},    {89, MatchType::Orange},  {104, MatchType::Yellow},
+        {109, MatchType::Orange}, {110, MatchType::Yellow}, {112, MatchType::Yellow}, {113, MatchType::Red},
+        {115, MatchType::Red},    {124, MatchType::Blue},   {127, MatchType::Green},  {130, MatchType::Purple},
+        {135, MatchType::Orange}, {161, MatchType::Yellow}, {163, MatchType::Red},    {165, MatchType::Blue},
+        {167, MatchType::Green},  {169, MatchType::Purple}, {0, MatchType::None},     {162, MatchType::None},
+        {83, MatchType::None},    {121, MatchType::None},   {-3, MatchType::None},
     };
     for (const ColorCase& c : cases) EXPECT_EQ(TiledEditorIdColor(c.id), c.color) << "editor id " << c.id;
 }
@@ -118,8 +116,8 @@ struct IntCase {
 // Layer counts drive how many hits a crate takes; refilled crates (id 0)
 // keep the crate's own default.
 TEST(VocabularyEditorId, CrateLayers) {
-    const IntCase cases[] = {{65, 1}, {68, 4}, {110, 1}, {111, 2}, {112, 3}, {113, 1}, {115, 3},
-                             {124, 1}, {126, 3}, {133, 1}, {135, 3}, {0, 7},  {69, 7},  {116, 7}};
+    const IntCase cases[] = {{65, 1},  {68, 4},  {110, 1}, {111, 2}, {112, 3}, {113, 1}, {115, 3},
+                             {124, 1}, {126, 3}, {133, 1}, {135, 3}, {0, 7},   {69, 7},  {116, 7}};
     for (const IntCase& c : cases) EXPECT_EQ(TiledEditorIdCrateLayers(c.id, 7), c.value) << "editor id " << c.id;
 }
 
@@ -178,9 +176,19 @@ struct NameCase {
 // outside 1..11 and broken names give no group.
 TEST(VocabularyGroupId, GroupNames) {
     const NameCase cases[] = {
-        {"group1", 2},  {"group11", 12}, {"group0", 0},  {"group12", 0}, {"groupx", 0},
-        {"abcde3", 4},  {"group", 0},    {"grp", 0},     {"", 0},        {"group-1", 0},
-        {"group 5", 6}, {"group5b", 6},  {"group99999999999", 0},
+        {"group1", 2},
+        {"group11", 12},
+        {"group0", 0},
+        {"group12", 0},
+        {"groupx", 0},
+        {"abcde3", 4},
+        {"group", 0},
+        {"grp", 0},
+        {"", 0},
+        {"group-1", 0},
+        {"group 5", 6},
+        {"group5b", 6},
+        {"group99999999999", 0},
     };
     for (const NameCase& c : cases) EXPECT_EQ(GroupNameAsGroupId(c.name), c.id) << "name \"" << c.name << "\"";
 }

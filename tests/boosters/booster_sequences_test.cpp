@@ -10,10 +10,12 @@
 #include <memory>
 #include <set>
 #include <sstream>
-#include <variant>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "engine/core/Director.h"
+#include "engine/core/InputDispatcher.h"
 #include "game/board/Grid.h"
 #include "game/board/Item.h"
 #include "game/board/ItemStock.h"
@@ -22,8 +24,6 @@
 #include "game/boosters/BoosterManager.h"
 #include "game/level/Level.h"
 #include "game/play/BoardRestCheck.h"
-#include "engine/core/Director.h"
-#include "engine/core/InputDispatcher.h"
 #include "game/play/PlaySession.h"
 #include "game/play/Replay.h"
 #include "game/play/ReplayWriter.h"

@@ -72,8 +72,10 @@ TEST_F(DirectorTest, FadeReplacementRunsHooksInOrder) {
     app.step(1);
     EXPECT_FALSE(d.isInTransition());
     EXPECT_EQ(overlayAlpha(), 0);
+    // clang-format off
     EXPECT_EQ(log, (std::vector<std::string>{"A.enter@0", "A.entered@0", "A.exitStart@2", "A.exit@17", "B.enter@17",
                                              "B.entered@32"}));
+    // clang-format on
     EXPECT_FALSE(a->isRunning());
     EXPECT_TRUE(b->isRunning());
 }
@@ -86,15 +88,19 @@ TEST_F(DirectorTest, InstantReplacementWaitsForTheFrameEnd) {
     auto a = make<LoggingScene>("A", &log);
     d.runWithScene(a);
     bool replaced = false;
-    a->scheduleOnce([&](float) {
-        d.replaceScene(make<LoggingScene>("B", &log));
-        replaced = d.getRunningScene() == a.get();
-    }, 0, "go");
+    a->scheduleOnce(
+        [&](float) {
+            d.replaceScene(make<LoggingScene>("B", &log));
+            replaced = d.getRunningScene() == a.get();
+        },
+        0, "go");
     app.step(1);
     EXPECT_TRUE(replaced);
     EXPECT_NE(d.getRunningScene(), a.get());
+    // clang-format off
     EXPECT_EQ(log, (std::vector<std::string>{"A.enter@0", "A.entered@0", "A.exitStart@1", "A.exit@1", "B.enter@1",
                                              "B.entered@1"}));
+    // clang-format on
 }
 
 // The old scene's nodes are cleaned up at the swap: their actions and
@@ -224,10 +230,13 @@ INSTANTIATE_TEST_SUITE_P(
     Policies, ResolutionPolicyTest,
     ::testing::Values(
         PolicyCase{"showall_tall", ResolutionPolicy::ShowAll, {720, 1440}, {{0, 80}, {720, 1280}}, {0, 80}, {0, 1280}},
-        PolicyCase{"showall_wide", ResolutionPolicy::ShowAll, {1280, 1280}, {{280, 0}, {720, 1280}}, {640, 1280}, {360, 0}},
+        PolicyCase{
+            "showall_wide", ResolutionPolicy::ShowAll, {1280, 1280}, {{280, 0}, {720, 1280}}, {640, 1280}, {360, 0}},
         PolicyCase{"showall_half", ResolutionPolicy::ShowAll, {360, 640}, {{0, 0}, {360, 640}}, {180, 160}, {360, 960}},
-        PolicyCase{"exactfit_tall", ResolutionPolicy::ExactFit, {720, 1440}, {{0, 0}, {720, 1440}}, {360, 1440}, {360, 0}},
-        PolicyCase{"exactfit_half", ResolutionPolicy::ExactFit, {360, 720}, {{0, 0}, {360, 720}}, {90, 180}, {180, 960}}),
+        PolicyCase{
+            "exactfit_tall", ResolutionPolicy::ExactFit, {720, 1440}, {{0, 0}, {720, 1440}}, {360, 1440}, {360, 0}},
+        PolicyCase{
+            "exactfit_half", ResolutionPolicy::ExactFit, {360, 720}, {{0, 0}, {360, 720}}, {90, 180}, {180, 960}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

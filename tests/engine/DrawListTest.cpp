@@ -47,8 +47,10 @@ TEST_F(DrawListTest, PaintersOrderAndHiddenSubtrees) {
 
     DrawList list;
     Director::getInstance().collectDrawList(list);
+    // clang-format off
     EXPECT_EQ(order(list), (std::vector<std::string>{"mask", "below", "belowChild", "board", "above1a", "above1b",
                                                      "above2"}));
+    // clang-format on
 }
 
 // Commands carry world corners (nested scale and position) and the

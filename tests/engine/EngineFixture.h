@@ -31,9 +31,25 @@ inline std::vector<uint8_t> pngHeader(uint32_t w, uint32_t h) {
 // SOI, an APP0 segment, then a frame header of the given marker (C0 baseline, C2 progressive).
 inline std::vector<uint8_t> jpegHeader(uint16_t w, uint16_t h, uint8_t sof = 0xC0) {
     std::vector<uint8_t> b = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0};
-    const std::vector<uint8_t> frame = {0xFF, sof, 0, 17, 8, static_cast<uint8_t>(h >> 8), static_cast<uint8_t>(h),
-                                        static_cast<uint8_t>(w >> 8), static_cast<uint8_t>(w), 3,
-                                        1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1};
+    const std::vector<uint8_t> frame = {0xFF,
+                                        sof,
+                                        0,
+                                        17,
+                                        8,
+                                        static_cast<uint8_t>(h >> 8),
+                                        static_cast<uint8_t>(h),
+                                        static_cast<uint8_t>(w >> 8),
+                                        static_cast<uint8_t>(w),
+                                        3,
+                                        1,
+                                        0x22,
+                                        0,
+                                        2,
+                                        0x11,
+                                        1,
+                                        3,
+                                        0x11,
+                                        1};
     b.insert(b.end(), frame.begin(), frame.end());
     b.insert(b.end(), {0xFF, 0xD9});
     return b;
@@ -71,8 +87,8 @@ protected:
     void writeFile(const std::string& name, const std::vector<uint8_t>& bytes) const {
         const auto path = dir / name;
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
     void writeText(const std::string& name, const std::string& text) const {

@@ -52,19 +52,19 @@ TEST_P(ImageHeaderTest, ReadsPixelSize) {
     EXPECT_EQ(size->height, c.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, ImageHeaderTest,
-    ::testing::Values(HeaderCase{"png", pngHeader(720, 1280), 720, 1280},
-                      HeaderCase{"png_absurd_size", pngHeader(1u << 20, 3), 0, 0},
-                      HeaderCase{"jpeg_baseline", jpegHeader(1024, 2048), 1024, 2048},
-                      HeaderCase{"jpeg_progressive_with_fill", withFillBytes(), 33, 44},
-                      HeaderCase{"jpeg_huffman_table_first", huffmanTableFirst(), 5, 6},
-                      HeaderCase{"png_truncated", truncated(pngHeader(10, 10), 20), 0, 0},
-                      HeaderCase{"jpeg_truncated", truncated(jpegHeader(10, 10), 25), 0, 0},
-                      HeaderCase{"png_zero_size", pngHeader(0, 10), 0, 0},
-                      HeaderCase{"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, 0, 0},
-                      HeaderCase{"empty", {}, 0, 0}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Formats, ImageHeaderTest,
+                         ::testing::Values(HeaderCase{"png", pngHeader(720, 1280), 720, 1280},
+                                           HeaderCase{"png_absurd_size", pngHeader(1u << 20, 3), 0, 0},
+                                           HeaderCase{"jpeg_baseline", jpegHeader(1024, 2048), 1024, 2048},
+                                           HeaderCase{"jpeg_progressive_with_fill", withFillBytes(), 33, 44},
+                                           HeaderCase{"jpeg_huffman_table_first", huffmanTableFirst(), 5, 6},
+                                           HeaderCase{"png_truncated", truncated(pngHeader(10, 10), 20), 0, 0},
+                                           HeaderCase{"jpeg_truncated", truncated(jpegHeader(10, 10), 25), 0, 0},
+                                           HeaderCase{"png_zero_size", pngHeader(0, 10), 0, 0},
+                                           HeaderCase{
+                                               "text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, 0, 0},
+                                           HeaderCase{"empty", {}, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 class TextureCacheTest : public enginetest::EngineFixture {};
 

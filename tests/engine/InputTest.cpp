@@ -81,8 +81,10 @@ TEST_F(InputTest, FrontMostFirstAndSwallowing) {
     log.clear();
     dialog.touch->setSwallowTouches(false);
     app->tap({150, 150});
+    // clang-format off
     EXPECT_EQ(log, (std::vector<std::string>{"dialog.began", "hud.began", "board.began", "dialog.ended", "hud.ended",
                                              "board.ended"}));
+    // clang-format on
 }
 
 // Later phases go only to the listeners that claimed the touch, with the
@@ -96,8 +98,10 @@ TEST_F(InputTest, MovedAndEndedGoToClaimersOfThatTouch) {
     app->touchEnded({600, 100}, 1);
     app->touchEnded({500, 100}, 2);
     app->touchEnded({500, 100}, 3);  // never began
+    // clang-format off
     EXPECT_EQ(log, (std::vector<std::string>{"right.missed", "left.began", "right.began", "left.moved", "left.ended",
                                              "right.ended"}));
+    // clang-format on
 }
 
 // Hidden nodes, paused listeners (a popup pauses the screen under it) and
@@ -231,8 +235,10 @@ TEST_F(InputTest, RecorderSeesEveryInputAsItEnters) {
         EXPECT_EQ(recorder.inputs[i].first, expected[i].first) << i;
         EXPECT_TRUE(recorder.inputs[i].second == expected[i].second) << i;
     }
+    // clang-format off
     EXPECT_EQ(log, (std::vector<std::string>{"screen.began", "screen.cancelled", "screen.began", "screen.ended",
                                              "screen.key4"}));  // Digit3 is key code 4
+    // clang-format on
     EXPECT_EQ(reports, (std::vector<std::string>{"video=done"}));
     input.setHostReportHandler(nullptr);
 }

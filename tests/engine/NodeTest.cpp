@@ -47,13 +47,12 @@ TEST_P(ConversionTest, NodePointMapsToWorldAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Transforms, ConversionTest,
-    ::testing::Values(
-        ConversionCase{"translate", {100, 50}, {0, 0}, {0, 0}, 1, 1, 0, {3, 4}, {103, 54}},
-        ConversionCase{"anchor centre", {100, 50}, {0.5f, 0.5f}, {20, 10}, 1, 1, 0, {0, 0}, {90, 45}},
-        ConversionCase{"scale about anchor", {0, 0}, {0.5f, 0.5f}, {20, 10}, 2, 3, 0, {20, 10}, {20, 15}},
-        ConversionCase{"clockwise rotation", {0, 0}, {0, 0}, {0, 0}, 2, 2, 90, {1, 0}, {0, -2}},
-        ConversionCase{"negative x mirrors", {50, 0}, {0, 0}, {0, 0}, -1, 1, 0, {10, 5}, {40, 5}},
-        ConversionCase{"rotate about anchor", {10, 10}, {1, 0}, {10, 0}, 1, 1, 90, {0, 0}, {10, 20}}),
+    ::testing::Values(ConversionCase{"translate", {100, 50}, {0, 0}, {0, 0}, 1, 1, 0, {3, 4}, {103, 54}},
+                      ConversionCase{"anchor centre", {100, 50}, {0.5f, 0.5f}, {20, 10}, 1, 1, 0, {0, 0}, {90, 45}},
+                      ConversionCase{"scale about anchor", {0, 0}, {0.5f, 0.5f}, {20, 10}, 2, 3, 0, {20, 10}, {20, 15}},
+                      ConversionCase{"clockwise rotation", {0, 0}, {0, 0}, {0, 0}, 2, 2, 90, {1, 0}, {0, -2}},
+                      ConversionCase{"negative x mirrors", {50, 0}, {0, 0}, {0, 0}, -1, 1, 0, {10, 5}, {40, 5}},
+                      ConversionCase{"rotate about anchor", {10, 10}, {1, 0}, {10, 0}, 1, 1, 90, {0, 0}, {10, 20}}),
     [](const auto& info) {
         std::string s = info.param.what;
         for (char& ch : s)

@@ -198,19 +198,20 @@ TEST_P(BrokenSheetTest, ReportsAndAddsNothing) {
     EXPECT_NE(logs[0].find("s.plist"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenSheetTest,
-                         ::testing::Values(BadSheet{"missing", nullptr}, BadSheet{"not_json", "{frames: ["},
-                                           BadSheet{"array", "[1, 2]"}, BadSheet{"no_frames", R"({"texture": "a"})"},
-                                           BadSheet{"frames_not_object", R"({"frames": []})"},
-                                           BadSheet{"rect_without_texture", R"({"frames": {"a": {"x": 0, "y": 0, "w": 1, "h": 1}}})"}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenSheetTest,
+    ::testing::Values(BadSheet{"missing", nullptr}, BadSheet{"not_json", "{frames: ["}, BadSheet{"array", "[1, 2]"},
+                      BadSheet{"no_frames", R"({"texture": "a"})"}, BadSheet{"frames_not_object", R"({"frames": []})"},
+                      BadSheet{"rect_without_texture", R"({"frames": {"a": {"x": 0, "y": 0, "w": 1, "h": 1}}})"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // Templates made from frames are sometimes loaded as files and the other
 // way round: the resolver tries the frame cache, then the file.
 TEST_F(SpriteFrameCacheTest, ResolverTriesFrameThenFile) {
     writeFile("plist/s.png", pngHeader(100, 100));
     writeFile("image/mapui/star1.png", pngHeader(7, 9));
-    writeText("plist/s.plist", R"({"frames": {"image/mapui/star2.png": {"texture": "plist/s.png", "x": 0, "y": 0, "w": 20, "h": 21}}})");
+    writeText("plist/s.plist",
+              R"({"frames": {"image/mapui/star2.png": {"texture": "plist/s.png", "x": 0, "y": 0, "w": 20, "h": 21}}})");
     SpriteFrameCache& cache = SpriteFrameCache::getInstance();
     ASSERT_TRUE(cache.addSpriteFramesWithFile("plist/s.plist").ok());
 

@@ -84,7 +84,9 @@ TEST_F(LayoutLoaderTest, MissingNameIsLoggedWithTheMissingPart) {
     const struct {
         const char* path;
         const char* missing;
-    } cases[] = {{"nothing", "nothing"}, {"root/lost/txt_lvl", "lost"}, {"root/panel/txt_score", "txt_score"},
+    } cases[] = {{"nothing", "nothing"},
+                 {"root/lost/txt_lvl", "lost"},
+                 {"root/panel/txt_score", "txt_score"},
                  {"root/icon/child", "child"}};
     for (const auto& c : cases) {
         logs.clear();

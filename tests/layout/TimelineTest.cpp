@@ -58,9 +58,7 @@ protected:
     void record(Timeline& t) {
         t.setFrameEventCallback([this](const TimelineFrameEvent& e) {
             heard.push_back(e.name + "@" + std::to_string(e.frame));
-            if (e.name == "a") {
-                EXPECT_EQ(e.node, box);
-            }
+            if (e.name == "a") { EXPECT_EQ(e.node, box); }
         });
         t.setLastFrameCallback([this, &t] { heard.push_back("last@" + std::to_string(t.getCurrentFrame())); });
         for (const char* name : {"FlyIn", "FlyOut"})
@@ -112,8 +110,10 @@ TEST_F(TimelineTest, CallbacksFireOncePerPassWhateverTheDelta) {
         const char* what;
         float dt;
         int steps;
-    } cases[] = {{"one frame per step", kFrame, 10}, {"three frames per step", 3 * kFrame, 4},
-                 {"one step for all", 1.f, 1}, {"uneven steps", 0.021f, 9}};
+    } cases[] = {{"one frame per step", kFrame, 10},
+                 {"three frames per step", 3 * kFrame, 4},
+                 {"one step for all", 1.f, 1},
+                 {"uneven steps", 0.021f, 9}};
     const std::vector<std::string> expected = {"a@5", "evt_in@10", "end FlyIn", "last@10"};
     for (const auto& c : cases) {
         heard.clear();

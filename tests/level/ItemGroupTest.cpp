@@ -64,10 +64,9 @@ struct OperatorCase {
 // Each operator compares the board value with the number the right way round.
 TEST(GroupCondition, OperatorTable) {
     const OperatorCase cases[] = {
-        {"=", 3, 3, true},   {"=", 2, 3, false},  {">", 4, 3, true},   {">", 3, 3, false},
-        {"<", 2, 3, true},   {"<", 3, 3, false},  {">=", 3, 3, true},  {">=", 2, 3, false},
-        {"<=", 3, 3, true},  {"<=", 4, 3, false}, {"!=", 2, 3, true},  {"!=", 3, 3, false},
-        {"", 3, 3, false},   {"==", 3, 3, false},
+        {"=", 3, 3, true},  {"=", 2, 3, false},  {">", 4, 3, true},   {">", 3, 3, false},  {"<", 2, 3, true},
+        {"<", 3, 3, false}, {">=", 3, 3, true},  {">=", 2, 3, false}, {"<=", 3, 3, true},  {"<=", 4, 3, false},
+        {"!=", 2, 3, true}, {"!=", 3, 3, false}, {"", 3, 3, false},   {"==", 3, 3, false},
     };
     for (const OperatorCase& c : cases) {
         EXPECT_EQ(GroupCondition::Compare(c.op, c.v, c.n), c.met) << c.v << " " << c.op << " " << c.n;
@@ -84,19 +83,25 @@ struct ValueCase {
 // The whole value must be an operator, optional blanks and a 32-bit number.
 TEST(GroupCondition, ValueParsing) {
     const ValueCase cases[] = {
-        {"<2", true, "<", 2},          {"=  3", true, "=", 3},        {">=10", true, ">=", 10},
-        {"<=0", true, "<=", 0},        {"!=\t7", true, "!=", 7},      {"3", false, "", 0},
-        {"=3 ", false, "", 0},         {"", false, "", 0},            {"=", false, "", 0},
-        {"<<3", false, "", 0},         {"=-3", false, "", 0},         {"=99999999999", false, "", 0},
+        {"<2", true, "<", 2},
+        {"=  3", true, "=", 3},
+        {">=10", true, ">=", 10},
+        {"<=0", true, "<=", 0},
+        {"!=\t7", true, "!=", 7},
+        {"3", false, "", 0},
+        {"=3 ", false, "", 0},
+        {"", false, "", 0},
+        {"=", false, "", 0},
+        {"<<3", false, "", 0},
+        {"=-3", false, "", 0},
+        {"=99999999999", false, "", 0},
         {"=" + std::string(40, ' ') + "3", false, "", 0},
     };
     for (const ValueCase& c : cases) {
         const CountOfCondition condition(ItemType::Duck, c.value);
         EXPECT_EQ(condition.IsWellFormed(), c.wellFormed) << '"' << c.value << '"';
         EXPECT_EQ(condition.get_Operator(), c.op) << '"' << c.value << '"';
-        if (c.wellFormed) {
-            EXPECT_EQ(condition.get_Number(), c.number) << '"' << c.value << '"';
-        }
+        if (c.wellFormed) { EXPECT_EQ(condition.get_Number(), c.number) << '"' << c.value << '"'; }
     }
 }
 
@@ -226,12 +231,8 @@ struct BarrelCase {
 TEST_F(ItemGroupTest, BarrelWeightParsing) {
     const ItemType R = ItemType::Rocket, B = ItemType::Bomb, D = ItemType::DiscoBall;
     const BarrelCase cases[] = {
-        {"", {R, R, R}, {1, 2, 3}},
-        {"b:1,d:3", {B, D}, {1, 4}},
-        {"r:2,,x:1", {R, R}, {2, 3}},
-        {"b,d:2", {B, D}, {0, 2}},
-        {"b:-4,d:2", {B, D}, {0, 2}},
-        {"b:zz,d:1", {B, D}, {0, 1}},
+        {"", {R, R, R}, {1, 2, 3}}, {"b:1,d:3", {B, D}, {1, 4}},  {"r:2,,x:1", {R, R}, {2, 3}},
+        {"b,d:2", {B, D}, {0, 2}},  {"b:-4,d:2", {B, D}, {0, 2}}, {"b:zz,d:1", {B, D}, {0, 1}},
     };
     for (const BarrelCase& c : cases) {
         GroupMetaData data = Group({Item(1)});
@@ -335,8 +336,8 @@ GroupMetaData Named(const char* name, std::vector<TiledObjectMetaData> items, in
 
 // Nameless groups are left out, a repeated name replaces the earlier group, ids come in order.
 TEST_F(ItemGroupTest, GroupMapFromLevel) {
-    const ItemGroupMap map(LevelWithGroups(
-        {Named("group3", {Item(1)}), Named("groupX", {Item(2)}), Named("group1", {Item(3)}), Named("group3", {Item(4)})}));
+    const ItemGroupMap map(LevelWithGroups({Named("group3", {Item(1)}), Named("groupX", {Item(2)}),
+                                            Named("group1", {Item(3)}), Named("group3", {Item(4)})}));
     EXPECT_EQ(map.GetIds(), (std::vector<GroupId>{2, 4}));
     ASSERT_NE(map.Find(4), nullptr);
     EXPECT_EQ(map.Find(4)->get_EditorIds(), (std::vector<TiledEditorId>{4}));
@@ -380,7 +381,8 @@ TEST_F(ItemGroupTest, MapStopsEveryGroup) {
 
 // Without a list the potion colours are the groups' cube colours, ascending, once each.
 TEST_F(ItemGroupTest, PotionColorsFromGroups) {
-    const PotionColors colors(LevelWithGroups({Named("group1", {Item(4), Item(2), Item(41)}), Named("group2", {Item(2), Item(6)})}));
+    const PotionColors colors(
+        LevelWithGroups({Named("group1", {Item(4), Item(2), Item(41)}), Named("group2", {Item(2), Item(6)})}));
     EXPECT_EQ(colors.get_Colors(), (std::vector<MatchType>{MatchType::Red, MatchType::Green, MatchType::Orange}));
 }
 

@@ -17,7 +17,9 @@ inline std::string Cell(int id) {
 inline std::string BaseMembers() {
     return R"("_Name":"Tiny","_Width":2,"_Height":2,"_MoveCount":5,)"
            R"("_GoalList":[{"_Name":"redcubegoal","_Count":3}],)"
-           R"("_CellList":[)" + Cell(2) + "," + Cell(2) + "," + Cell(3) + "," + Cell(21) + "],"
+           R"("_CellList":[)" +
+           Cell(2) + "," + Cell(2) + "," + Cell(3) + "," + Cell(21) +
+           "],"
            R"("_GroupList":[{"_Name":"group1","_Ratio":100,"_UseForDrop":1,"_Items":[{"_Id":2},{"_Id":3}]}],)"
            R"("_Stars":[10,20,30])";
 }

@@ -18,11 +18,13 @@ class BuilderBuild : public BuilderFixture {};
 TEST_F(BuilderBuild, ShippedLevelGivesTheFileBoard) {
     const LevelBuildResult result = builder->build(1, 99);
     ASSERT_TRUE(result) << result.message;
+    // clang-format off
     EXPECT_EQ(picture(), (Rows{"R  R  B  Y  Y",
                                "B  R  B  Y  R",
                                "Y  Y  R  B  B",
                                "R  B  R  Y  Y",
                                "B  B  Y  R  R"}));
+    // clang-format on
     EXPECT_EQ(level()->moveCount, 20);
     EXPECT_EQ(level()->levelNumber, 1);
     ASSERT_EQ(level()->get_Goals().size(), 1u);
@@ -35,14 +37,18 @@ TEST_F(BuilderBuild, ShippedLevelGivesTheFileBoard) {
 // leaves an existing empty cell, and id 9 without a wall is an empty cell.
 TEST_F(BuilderBuild, ShapeHolesBubblesAndMarkers) {
     LevelText text;
+    // clang-format off
     text.rows = {"0   21  2",
                  "3+b  22  9",
                  "21  1   0"};
+    // clang-format on
     text.groups = {{4}};
     ASSERT_TRUE(build(text));
+    // clang-format off
     EXPECT_EQ(picture(), (Rows{"#  G  R",
                                "B+b  .  .",
                                "G  Y  #"}));
+    // clang-format on
     EXPECT_FALSE(cell(2, 0)->exists);
     EXPECT_TRUE(cell(1, 1)->exists);
     EXPECT_EQ(BubbleController::getInstance().get_AddedBubbleCount(), 1);
@@ -78,15 +84,19 @@ TEST_F(BuilderBuild, BoardNodeCentredOnItsLayoutPosition) {
 // per-column queues, lowest row first, markers drawn from their group.
 TEST_F(BuilderBuild, FillMarkerRowsBecomeColumnQueues) {
     LevelText text;
+    // clang-format off
     text.rows = {"2   5",
                  "3   21",
                  "10  0",
                  "1   4",
                  "1   4"};
+    // clang-format on
     text.groups = {{6}};
     ASSERT_TRUE(build(text));
+    // clang-format off
     EXPECT_EQ(picture(), (Rows{"Y  G",
                                "Y  G"}));
+    // clang-format on
     ASSERT_TRUE(level()->get_HasPredefinedFills());
     std::vector<ItemType> column0, column1;
     for (ItemDescription d; level()->TakePredefinedFill(0, d);) column0.push_back(d.type);

@@ -31,13 +31,17 @@ protected:
 // colour, and the board has a move.
 TEST_F(BuilderStartBoard, FirstMoveRepairRepaintsTheRightNeighbour) {
     LevelText text;
+    // clang-format off
     text.rows = {"1   3",
                  "21  21"};
+    // clang-format on
     text.groups = {{2, 4}};
     script({0, 1});  // (0,0) red, (1,0) green
     ASSERT_TRUE(build(text));
+    // clang-format off
     EXPECT_EQ(picture(), (Rows{"Y  B",
                                "R  R"}));
+    // clang-format on
     EXPECT_TRUE(LevelBuilder::AreThereAvailableMatches(level()));
     EXPECT_EQ(level()->GetItemCountOnGrid(ItemType::SolidGreen), 0);  // the replaced cube is not counted
     EXPECT_EQ(level()->GetItemCountOnGrid(ItemType::SolidRed), 2);
@@ -53,8 +57,8 @@ TEST_F(BuilderStartBoard, FirstMoveRepairKeepsFixedCellsAndBoardsWithAMove) {
         Rows expected;
     };
     const std::vector<Case> cases = {
-        {{"21  2"}, {1}, {"G  R"}},               // neighbour is a fixed cube
-        {{"21  22"}, {0, 1}, {"R  B"}},          // neighbour from another group
+        {{"21  2"}, {1}, {"G  R"}},                       // neighbour is a fixed cube
+        {{"21  22"}, {0, 1}, {"R  B"}},                   // neighbour from another group
         {{"21  21", "1   1"}, {0, 1}, {"R  G", "Y  Y"}},  // a move exists already
     };
     for (const Case& c : cases) {
@@ -83,7 +87,8 @@ TEST_F(BuilderStartBoard, PreLevelPowerUpsReplaceCubesAndAreTakenFromStock) {
     auto* placed = dynamic_cast<standin::PowerUp*>(cell(0, 0)->get_CurrentItem());
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->kind, ItemType::Rocket);
-    EXPECT_TRUE(placed->editorId == TiledEditorIds::HorizontalRocket || placed->editorId == TiledEditorIds::VerticalRocket);
+    EXPECT_TRUE(placed->editorId == TiledEditorIds::HorizontalRocket ||
+                placed->editorId == TiledEditorIds::VerticalRocket);
     EXPECT_EQ(taken, (std::vector<ItemType>{ItemType::Rocket}));
     EXPECT_EQ(builder->selectedPreLevelItems, 0);
     EXPECT_EQ(TapListener::get_BlockRequests(), 0);

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "game/board/Item.h"
+#include "game/board/ItemFactory.h"
 #include "game/board/TiledEditorId.h"
 #include "game/level/CountOfCondition.h"
 #include "game/level/GoalName.h"
-#include "game/board/ItemFactory.h"
 #include "game/level/ItemKinds.h"
 #include "game/services/SoundManager.h"
 #include "tests/powerups/ParticleLibraryFixture.h"
@@ -72,9 +72,7 @@ TEST(ItemKinds, EditorIdsAndCodesMatchTheEditorIdTable) {
         }
     }
     for (TiledEditorId id = 0; id < TiledEditorIds::Count; ++id) {
-        if (TiledEditorIdAsItemType(id) != ItemType::None) {
-            EXPECT_TRUE(claimed.count(id)) << "editor id " << id;
-        }
+        if (TiledEditorIdAsItemType(id) != ItemType::None) { EXPECT_TRUE(claimed.count(id)) << "editor id " << id; }
     }
     EXPECT_FALSE(ItemKinds::OfCode("no such code").has_value());
 }
@@ -116,9 +114,7 @@ TEST(ItemKinds, BuiltKindsShipEveryPictureAndKnowTheirSounds) {
                 << "the explosion sound is one of the kind's sounds";
         }
         if (!kind->built) continue;
-        if (!kind->goalIcon.empty()) {
-            EXPECT_TRUE(InRes(kind->goalIcon)) << kind->goalIcon;
-        }
+        if (!kind->goalIcon.empty()) { EXPECT_TRUE(InRes(kind->goalIcon)) << kind->goalIcon; }
         for (const std::string& picture : kind->pictures) EXPECT_TRUE(InRes(picture)) << picture;
     }
 }

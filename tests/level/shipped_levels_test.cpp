@@ -15,11 +15,10 @@ namespace {
 
 // The obstacle family each level from 11 on brings in.
 const std::map<int, ItemType> kIntroducedFamily = {
-    {11, ItemType::Crate},      {12, ItemType::ColoredCrate},   {13, ItemType::MetalCrate},
-    {14, ItemType::Balloon},    {15, ItemType::ColoredBalloon}, {16, ItemType::Pinata},
-    {17, ItemType::LightBulb},  {18, ItemType::Honey},          {19, ItemType::Watermelon},
-    {20, ItemType::Hanoi},      {21, ItemType::Penguin},        {22, ItemType::Gift},
-    {23, ItemType::Barrel},     {24, ItemType::EasterEgg},      {25, ItemType::Frame},
+    {11, ItemType::Crate},          {12, ItemType::ColoredCrate}, {13, ItemType::MetalCrate}, {14, ItemType::Balloon},
+    {15, ItemType::ColoredBalloon}, {16, ItemType::Pinata},       {17, ItemType::LightBulb},  {18, ItemType::Honey},
+    {19, ItemType::Watermelon},     {20, ItemType::Hanoi},        {21, ItemType::Penguin},    {22, ItemType::Gift},
+    {23, ItemType::Barrel},         {24, ItemType::EasterEgg},    {25, ItemType::Frame},
 };
 
 // The shipped level numbers, from the file names ("0007" is level 7).
@@ -27,7 +26,8 @@ std::vector<int> ShippedLevelNumbers() {
     std::vector<int> numbers;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(PLIMBO_RES_DIR) + "/level")) {
         const std::string name = entry.path().filename().string();
-        if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos) numbers.push_back(std::stoi(name));
+        if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos)
+            numbers.push_back(std::stoi(name));
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;
@@ -35,9 +35,7 @@ std::vector<int> ShippedLevelNumbers() {
 
 class ShippedLevels : public BuilderFixture, public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        BuilderFixture::SetUp();
-    }
+    void SetUp() override { BuilderFixture::SetUp(); }
 
     // Items of each kind on the start board; a cage counts itself and what
     // it holds.
@@ -97,7 +95,9 @@ TEST_P(ShippedLevels, BuildsWithItsGoalsReachable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ShippedLevels, ::testing::ValuesIn(ShippedLevelNumbers()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 // Every family the obstacle levels promise has a level that ships.
 TEST(ShippedLevelList, EachIntroducedFamilyShips) {

@@ -122,17 +122,18 @@ TEST_P(FromEditorId, BuildsTheKindWithItsVariant) {
     EXPECT_EQ(made->GetDisplayNode()->getParent(), boardNode.get());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ids, FromEditorId,
-    ::testing::Values(EditorIdCase{65, "C1"}, EditorIdCase{68, "C4"}, EditorIdCase{110, "cY1"},
-                      EditorIdCase{115, "cR3"}, EditorIdCase{124, "cB1"}, EditorIdCase{129, "cG3"},
-                      EditorIdCase{131, "cP2"}, EditorIdCase{135, "cO3"}, EditorIdCase{92, "MC"},
-                      EditorIdCase{63, "BA"}, EditorIdCase{104, "bY"}, EditorIdCase{109, "bO"},
-                      EditorIdCase{62, "PI"}, EditorIdCase{64, "LB2"}, EditorIdCase{95, "HO2"},
-                      EditorIdCase{91, "WM3"}, EditorIdCase{48, "TW4"}, EditorIdCase{78, "PE4"},
-                      EditorIdCase{47, "GI2"}, EditorIdCase{79, "BL3"}, EditorIdCase{71, "EG"},
-                      EditorIdCase{46, "FR"}),
-    [](const ::testing::TestParamInfo<EditorIdCase>& info) { return "Id" + std::to_string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(Ids, FromEditorId,
+                         ::testing::Values(EditorIdCase{65, "C1"}, EditorIdCase{68, "C4"}, EditorIdCase{110, "cY1"},
+                                           EditorIdCase{115, "cR3"}, EditorIdCase{124, "cB1"}, EditorIdCase{129, "cG3"},
+                                           EditorIdCase{131, "cP2"}, EditorIdCase{135, "cO3"}, EditorIdCase{92, "MC"},
+                                           EditorIdCase{63, "BA"}, EditorIdCase{104, "bY"}, EditorIdCase{109, "bO"},
+                                           EditorIdCase{62, "PI"}, EditorIdCase{64, "LB2"}, EditorIdCase{95, "HO2"},
+                                           EditorIdCase{91, "WM3"}, EditorIdCase{48, "TW4"}, EditorIdCase{78, "PE4"},
+                                           EditorIdCase{47, "GI2"}, EditorIdCase{79, "BL3"}, EditorIdCase{71, "EG"},
+                                           EditorIdCase{46, "FR"}),
+                         [](const ::testing::TestParamInfo<EditorIdCase>& info) {
+                             return "Id" + std::to_string(info.param.id);
+                         });
 
 class Wrapping : public ObstacleFixture {};
 

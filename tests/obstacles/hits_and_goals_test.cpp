@@ -7,10 +7,10 @@ namespace {
 
 struct HitsCase {
     const char* token;
-    int hits;           // hits in separate frames until the cell is empty
-    const char* goal;   // goal name of the kind, "" for none
+    int hits;          // hits in separate frames until the cell is empty
+    const char* goal;  // goal name of the kind, "" for none
     ItemType kind;
-    int sound;          // explosion sound effect, -1 for none
+    int sound;  // explosion sound effect, -1 for none
 };
 
 class HitsNeeded : public ObstacleFixture, public ::testing::WithParamInterface<HitsCase> {};
@@ -25,9 +25,7 @@ TEST_P(HitsNeeded, GoesOnItsLastHitAndCountsForItsGoal) {
         hitNextFrame(1, 0);
         ASSERT_TRUE(cell(1, 0)->get_HasItem()) << "gone after hit " << i;
     }
-    if (*c.goal) {
-        EXPECT_EQ(goalCount(c.kind), 3);
-    }
+    if (*c.goal) { EXPECT_EQ(goalCount(c.kind), 3); }
     EXPECT_TRUE(hitNextFrame(1, 0));
     ASSERT_GE(settle(), 0);
     EXPECT_FALSE(cell(1, 0)->get_HasItem());
@@ -35,9 +33,7 @@ TEST_P(HitsNeeded, GoesOnItsLastHitAndCountsForItsGoal) {
         EXPECT_EQ(goalCount(c.kind), 2);
         EXPECT_EQ(level->GetItemCountOnGrid(c.kind), 0);
     }
-    if (c.sound >= 0) {
-        EXPECT_EQ(playedEffect(c.sound), 1);
-    }
+    if (c.sound >= 0) { EXPECT_EQ(playedEffect(c.sound), 1); }
     expectAtRest();
 }
 

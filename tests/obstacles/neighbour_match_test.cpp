@@ -55,9 +55,11 @@ class NeighbourRules : public ObstacleFixture {};
 // The first match paints the egg and the egg survives it; a later match of
 // another colour leaves it; one of its colour breaks it.
 TEST_F(NeighbourRules, PaintedEggBreaksOnlyToItsColour) {
+    // clang-format off
     obstacleBoard({"B  B   Y  Y",
                    "G  EG  R  R",
                    "G  B   B  O"});
+    // clang-format on
     ASSERT_TRUE(tapAndSettle(0, 2));
     ASSERT_EQ(obstaclePic()[1], "G  EGB  R  R");
     ASSERT_TRUE(tapAndSettle(2, 1));
@@ -70,8 +72,10 @@ TEST_F(NeighbourRules, PaintedEggBreaksOnlyToItsColour) {
 // Two crates in one blast each lose their layer, and the crate sound plays
 // once for the frame.
 TEST_F(NeighbourRules, TwoCratesInOneBlastPlayTheSoundOnce) {
+    // clang-format off
     obstacleBoard({"C1  R  C1",
                    "B   R  B"});
+    // clang-format on
     ASSERT_TRUE(tapAndSettle(1, 0));
     EXPECT_EQ(obstaclePic(), normalized({".  .  .", "B  .  B"}));
     EXPECT_EQ(playedEffect(SoundManager::CrateX), 1);
@@ -80,8 +84,10 @@ TEST_F(NeighbourRules, TwoCratesInOneBlastPlayTheSoundOnce) {
 // A crate destroyed by the blast adds its 500 to the group's score; a crate
 // that only loses a layer adds nothing.
 TEST_F(NeighbourRules, DestroyedCrateScoresForTheGroup) {
+    // clang-format off
     obstacleBoard({"C1  R  C2  .  Y  R  C2  .  Y  R  Y",
                    "B   R  B   .  B  R  B   .  B  R  B"});
+    // clang-format on
     int before = score();
     const auto blast = [&](int x) {
         EXPECT_TRUE(tapAndSettle(x, 0));
@@ -98,8 +104,10 @@ TEST_F(NeighbourRules, DestroyedCrateScoresForTheGroup) {
 
 // Tapping a crate is a wrong move: it shakes and costs no move.
 TEST_F(NeighbourRules, TappingACrateCostsNothing) {
+    // clang-format off
     obstacleBoard({"R  C2",
                    "R  B"});
+    // clang-format on
     tap(1, 1);
     EXPECT_EQ(level->movesUsed, 0);
     EXPECT_EQ(obstaclePic(), normalized({"R  C2", "R  B"}));

@@ -44,15 +44,10 @@ struct Look {
 void Collect(Node& node, const std::string& path, std::map<std::string, Look>& out) {
     const engine::Vec2 p = node.getPosition();
     const auto round = [](float v) { return std::round(v * 100.f) / 100.f; };
-    out[path] = {round(p.x),
-                 round(p.y),
-                 round(node.getScaleX()),
-                 round(node.getScaleY()),
-                 round(node.getRotation()),
-                 node.getOpacity(),
-                 node.isVisible()};
-    for (const engine::Ptr<Node>& child : node.getChildren())
-        Collect(*child, path + "/" + child->getName(), out);
+    out[path] = {
+        round(p.x),        round(p.y),      round(node.getScaleX()), round(node.getScaleY()), round(node.getRotation()),
+        node.getOpacity(), node.isVisible()};
+    for (const engine::Ptr<Node>& child : node.getChildren()) Collect(*child, path + "/" + child->getName(), out);
 }
 
 // The node at a path of LookOf ("" is the root itself).
@@ -203,9 +198,7 @@ TEST_F(ObstacleModelsTest, TowerShrinksWithEachBreakAndVanishesOnTheLast) {
     for (const auto& [path, look] : LookOf(*tower.root)) {
         Node* node = NodeAt(*tower.root, path);
         const bool draws = dynamic_cast<engine::Sprite*>(node) || dynamic_cast<engine::LoadingBar*>(node);
-        if (draws) {
-            EXPECT_TRUE(!look.visible || look.opacity == 0) << path;
-        }
+        if (draws) { EXPECT_TRUE(!look.visible || look.opacity == 0) << path; }
     }
 }
 
@@ -239,12 +232,9 @@ TEST_F(ObstacleModelsTest, BarrelLosesAPieceWithEachDrop) {
 // colour, upright, full size and opaque, exactly where the sprite returns.
 TEST_F(ObstacleModelsTest, EggEffectEndsOnThePaintedEggWhereTheSpriteReturns) {
     const std::pair<const char*, const char*> eggs[] = {
-        {"play/cellEggYellow.csb", "image/play/eggyellow.png"},
-        {"play/cellEggRed.csb", "image/play/eggred.png"},
-        {"play/cellEggBlue.csb", "image/play/eggblue.png"},
-        {"play/cellEggGreen.csb", "image/play/egggreen.png"},
-        {"play/cellEggPurple.csb", "image/play/eggpurple.png"},
-        {"play/cellEggOrange.csb", "image/play/eggorange.png"},
+        {"play/cellEggYellow.csb", "image/play/eggyellow.png"}, {"play/cellEggRed.csb", "image/play/eggred.png"},
+        {"play/cellEggBlue.csb", "image/play/eggblue.png"},     {"play/cellEggGreen.csb", "image/play/egggreen.png"},
+        {"play/cellEggPurple.csb", "image/play/eggpurple.png"}, {"play/cellEggOrange.csb", "image/play/eggorange.png"},
     };
     for (const auto& [file, picture] : eggs) {
         SCOPED_TRACE(file);

@@ -183,8 +183,7 @@ TEST_F(ParticleDrawTest, PictureFallsBackToTheDotThenToSolidSquares) {
          "particle: missing picture particle/trail.png, solid squares drawn"},
     };
     for (const PictureCase& c : cases) {
-        SCOPED_TRACE(std::string(c.texture) + (c.trailExists ? " +trail" : "") +
-                     (c.ownExists ? " +own" : ""));
+        SCOPED_TRACE(std::string(c.texture) + (c.trailExists ? " +trail" : "") + (c.ownExists ? " +own" : ""));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         TextureCache::getInstance().removeAllTextures();
@@ -217,8 +216,7 @@ TEST_F(ParticleDrawTest, PictureFallsBackToTheDotThenToSolidSquares) {
 // A frame of a loaded sheet is used before a file of that name.
 TEST_F(ParticleDrawTest, PictureMayBeASheetFrame) {
     writeFile("sheet.png", enginetest::pngHeader(64, 64));
-    writeText("sheet.plist",
-              R"({"frames": {"spark": {"texture": "sheet.png", "x": 32, "y": 0, "w": 16, "h": 8}}})");
+    writeText("sheet.plist", R"({"frames": {"spark": {"texture": "sheet.png", "x": 32, "y": 0, "w": 16, "h": 8}}})");
     ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("sheet.plist").ok());
     ParticleSettings s = stillBurst(1, 1);
     s.texture = "spark";

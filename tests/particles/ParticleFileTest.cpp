@@ -57,12 +57,10 @@ TEST_F(ParticleFileTest, ReadsEveryKey) {
 // with no variance of its own.
 TEST_F(ParticleFileTest, OmittedEndsFollowTheStart) {
     const ParticleFileResult r = ParticleFile::parse(
-        R"({"startColor": [10, 20, 30], "startColorVar": [1, 2, 3], "startOpacity": 99, "startSpin": 45})",
-        "a");
+        R"({"startColor": [10, 20, 30], "startColorVar": [1, 2, 3], "startOpacity": 99, "startSpin": 45})", "a");
     ASSERT_TRUE(r.loaded);
     EXPECT_EQ(r.settings.endColor, r.settings.startColor);
-    const ParticleFileResult named =
-        ParticleFile::parse(R"({"startColorVar": [1, 2, 3], "endColor": [5, 5, 5]})", "b");
+    const ParticleFileResult named = ParticleFile::parse(R"({"startColorVar": [1, 2, 3], "endColor": [5, 5, 5]})", "b");
     EXPECT_EQ(named.settings.endColor, (VariedColor{{5, 0}, {5, 0}, {5, 0}, {255, 0}}));
     EXPECT_EQ(r.settings.endSpin, (Varied{45, 0}));
     EXPECT_EQ(r.settings.endSize.value, ParticleSettings::kSameAsStart);

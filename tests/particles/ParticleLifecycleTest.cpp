@@ -22,8 +22,7 @@ struct BurstCase {
 // parent on that very frame; a frame early strands effects, a frame late
 // (or never) leaks nodes onto the board.
 TEST_F(ParticleLifecycleTest, BurstDiesOnTimeAndRemovesItselfOnThatFrame) {
-    for (const BurstCase c :
-         {BurstCase{0.5f, 30}, BurstCase{1.f / 60.f, 1}, BurstCase{0.f, 0}, BurstCase{1.f, 60}}) {
+    for (const BurstCase c : {BurstCase{0.5f, 30}, BurstCase{1.f / 60.f, 1}, BurstCase{0.f, 0}, BurstCase{1.f, 60}}) {
         SCOPED_TRACE(c.life);
         Ptr<ParticleSystem> system = onStage(stillBurst(5, c.life));
         system->setAutoRemoveOnFinish(true);

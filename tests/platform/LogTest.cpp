@@ -74,8 +74,10 @@ TEST_F(LogTest, ThreadsLogWholeLinesAndOnceKeysOnce) {
     ASSERT_EQ(lines_.size(), size_t{kThreads * kLines + 1});
     int once = 0;
     for (const std::string& l : lines_) {
-        if (l == "shared once") ++once;
-        else EXPECT_EQ(l.rfind("thread ", 0), 0u) << l;
+        if (l == "shared once")
+            ++once;
+        else
+            EXPECT_EQ(l.rfind("thread ", 0), 0u) << l;
     }
     EXPECT_EQ(once, 1);
 }

@@ -103,7 +103,10 @@ bool readsDefault(const SettingsStore& s, const std::string& key, size_t type) {
 // the writer never makes (huge sizes with a valid checksum).
 class Bytes {
 public:
-    Bytes& u8(uint8_t v) { b_.push_back(v); return *this; }
+    Bytes& u8(uint8_t v) {
+        b_.push_back(v);
+        return *this;
+    }
     Bytes& u32(uint32_t v) { return little(v, 4); }
     Bytes& u64(uint64_t v) { return little(v, 8); }
     Bytes& str(const std::string& s) {

@@ -69,7 +69,8 @@ TEST(SimOutputTest, CellsAreWrittenAsDocumented) {
     result.goals = {{"crategoal", 2}};
     result.rejectedTaps = {{1, 0}};
     ItemSnapshot rocket{ItemType::Rocket, true, 0, nullptr};
-    ItemSnapshot frame{ItemType::Frame, false, 0, std::make_shared<ItemSnapshot>(ItemSnapshot{ItemType::SolidRed, false, 0, nullptr})};
+    ItemSnapshot frame{ItemType::Frame, false, 0,
+                       std::make_shared<ItemSnapshot>(ItemSnapshot{ItemType::SolidRed, false, 0, nullptr})};
     ItemSnapshot crate{ItemType::Crate, false, 3, nullptr};
     result.board.rows = {{std::nullopt, CellSnapshot{std::nullopt, true}},
                          {CellSnapshot{rocket, false}, CellSnapshot{frame, true}},

@@ -8,9 +8,9 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudio.h"
+#include "game/play/PlaySession.h"
 #include "game/services/GameServices.h"
 #include "game/services/SoundManager.h"
-#include "game/play/PlaySession.h"
 #include "tests/play/PlayTestLevel.h"
 
 namespace {
@@ -30,9 +30,7 @@ protected:
         EXPECT_TRUE(session) << error;
         return session;
     }
-    static std::vector<std::string> played() {
-        return AudioEngine::getInstance().silentBackend()->playedEffects();
-    }
+    static std::vector<std::string> played() { return AudioEngine::getInstance().silentBackend()->playedEffects(); }
     static bool heard(const std::string& file) {
         const std::vector<std::string> all = played();
         return std::find(all.begin(), all.end(), file) != all.end();

@@ -23,8 +23,7 @@ struct ProgramRun {
 
 ProgramRun RunPlimbo(const std::string& args) {
     // One file per test process: ctest runs these tests side by side.
-    const std::string errFile =
-        ::testing::TempDir() + "/plimbo_play_stderr_" + std::to_string(getpid()) + ".txt";
+    const std::string errFile = ::testing::TempDir() + "/plimbo_play_stderr_" + std::to_string(getpid()) + ".txt";
     const std::string command = std::string("'") + PLIMBO_APP + "' " + args + " 2>'" + errFile + "'";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
@@ -142,8 +141,8 @@ TEST(PlayProgramTest, SimStartsFromAProfileWithPreLevelItems) {
     const std::string file = ::testing::TempDir() + "/plimbo_play_profile_" + std::to_string(getpid()) + ".json";
     const std::string text = R"({"coins": 55, "inventory": {"rocket": 1, "bomb": 0}})";
     std::ofstream(file) << text;
-    const ProgramRun run = RunPlimbo("sim --level 1 --seed 5 --clock 1800000000 --pre rocket,disco --profile '" +
-                                     file + "'");
+    const ProgramRun run =
+        RunPlimbo("sim --level 1 --seed 5 --clock 1800000000 --pre rocket,disco --profile '" + file + "'");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     rapidjson::Document doc;
     doc.Parse(run.out.c_str());
@@ -171,7 +170,8 @@ TEST(PlayProgramTest, SimStartsFromAProfileWithPreLevelItems) {
 TEST(PlayProgramTest, BotPrintsItsSummary) {
     const ProgramRun run = RunPlimbo("bot --level 1 --games 2 --seed 3 --policy random");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    for (const char* line : {"win rate:", "average moves left on a win:", "average score:", "simulated frames per second:"})
+    for (const char* line :
+         {"win rate:", "average moves left on a win:", "average score:", "simulated frames per second:"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line;
 }
 

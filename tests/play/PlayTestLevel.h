@@ -37,8 +37,8 @@ struct TestLevel {
             for (std::string code; in >> code;) codes.push_back(code);
             cells.push_back(codes);
         }
-        std::string json = R"({"_Name":"Test","_Width":)" + std::to_string(cells.at(0).size()) +
-                           R"(,"_Height":)" + std::to_string(cells.size()) + R"(,"_MoveCount":)" + std::to_string(moves) +
+        std::string json = R"({"_Name":"Test","_Width":)" + std::to_string(cells.at(0).size()) + R"(,"_Height":)" +
+                           std::to_string(cells.size()) + R"(,"_MoveCount":)" + std::to_string(moves) +
                            R"(,"_GoalList":[)";
         for (size_t i = 0; i < goals.size(); ++i)
             json += (i ? "," : "") + std::string(R"({"_Name":")") + goals[i].first + R"(","_Count":)" +

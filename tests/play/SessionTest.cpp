@@ -4,11 +4,11 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/InputDispatcher.h"
+#include "game/board/FallManager.h"
 #include "game/board/TapListener.h"
 #include "game/level/Level.h"
 #include "game/play/BoardRestCheck.h"
 #include "game/play/PlaySession.h"
-#include "game/board/FallManager.h"
 #include "tests/play/PlayTestLevel.h"
 
 namespace {

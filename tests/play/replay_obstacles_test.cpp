@@ -202,10 +202,8 @@ const ReplayCase kObstacleFall[] = {
                .expected = {". . B", "BA . G", "Y G B"},
                .goals = {{"balloongoal", 5}},
                .goalsLeft = {4}},
-    ReplayCase{.name = "BarrelFallsWithItsHitsKept",
-               .rows = {"BL B", "R R"},
-               .taps = {{0, 0}},
-               .expected = {". .", "BL2 B"}},
+    ReplayCase{
+        .name = "BarrelFallsWithItsHitsKept", .rows = {"BL B", "R R"}, .taps = {{0, 0}}, .expected = {". .", "BL2 B"}},
     ReplayCase{.name = "CrateHoldsItsColumn",
                .rows = {"Y B", "C1 G", "B H"},
                .taps = {{1, 0}},

@@ -18,9 +18,9 @@
 
 #include "engine/platform/FileUtils.h"
 #include "game/board/ItemFactory.h"
-#include "game/level/ItemKinds.h"
 #include "game/board/TapListener.h"
 #include "game/level/Goal.h"
+#include "game/level/ItemKinds.h"
 #include "game/powerups/BombItem.h"
 #include "game/powerups/DiscoBallItem.h"
 #include "game/powerups/HorizontalRocketItem.h"

@@ -11,33 +11,40 @@ class BombArea : public HitPictureFixture {};
 
 // The burst clears the square around the bomb and nothing else; a corner
 // bomb bursts only the cells on the board; holes and immune items stay.
-TEST_P(BombArea, BurstsTheSquareOnTheBoard) {
-    expectHitLeavesPicture();
-}
+TEST_P(BombArea, BurstsTheSquareOnTheBoard) { expectHitLeavesPicture(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Squares, BombArea,
-    ::testing::Values(
-        HitCase{"Centre",
+    ::testing::Values(HitCase{"Centre",
+                              // clang-format off
                 {"R  G  B  Y  O",
                  "G  R  #  B  Y",
                  "B  Y  * S  O",
                  "Y  G  R  B  P",
                  "R  Y  G  B  P"},
-                2, 2,
+                              // clang-format on
+                              2,
+                              2,
+                              // clang-format off
                 {"R  G  B  Y  O",
                  "G  .  #  .  Y",
                  "B  .  .  S  O",
                  "Y  .  .  .  P",
                  "R  Y  G  B  P"}},
-        HitCase{"Corner",
+                      // clang-format on
+                      HitCase{"Corner",
+                              // clang-format off
                 {"R  G  B",
                  "G  R  Y",
                  "* Y  O"},
-                0, 0,
+                              // clang-format on
+                              0,
+                              0,
+                              // clang-format off
                 {"R  G  B",
                  ".  .  Y",
                  ".  .  O"}}),
+    // clang-format on
     [](const auto& info) { return std::string(info.param.name); });
 
 // It shakes for 0.6 s and bursts at 0.7 s; the bomb goes and the board is
@@ -83,9 +90,11 @@ TEST_F(Bomb, ChainedBombWaitsLonger) {
 // A can toss in the area is marked during the burst and asked about its
 // extra hit only once the whole area has been processed.
 TEST_F(Bomb, CanTossCheckedAfterTheWholeArea) {
+    // clang-format off
     powerBoard({"R  G  B",
                 "G  * Y",
                 "K  Y  O"});
+    // clang-format on
     engine::Ptr<CanTossStandIn> can(at<CanTossStandIn>(0, 0));
     hit(1, 1);
     ASSERT_GE(settle(), 0);

@@ -44,16 +44,20 @@ protected:
 // the board ends at rest with every counter down.
 TEST_F(DiscoCombos, DiscoAndRocketTurnsTheColourIntoRocketsAndFiresThem) {
     level->AddGoal(Goal("redcubegoal", 10));
+    // clang-format off
     powerBoard({"R  G  R",
                 "G  .  G",
                 "R  G  B"});
+    // clang-format on
     engine::Ptr<DiscoBallAndRocketItem> disco = fireRed(ItemType::DiscoBallAndRocket, 1, 1);
     stepSeconds(0.25f);
     EXPECT_EQ(pic()[0], "R  G  R") << "no ray has landed yet";
     stepSeconds(raysLanded(3) - 0.25f);
+    // clang-format off
     EXPECT_EQ(pic(), normalized({"H  G  H",
                                  "G  .  G",
                                  "H  G  B"}));
+    // clang-format on
     EXPECT_EQ(goalCount(ItemType::SolidRed), 7);
     ASSERT_EQ(disco->get_CreatedItems().size(), 3u);
     const auto created = disco->get_CreatedItems();
@@ -70,9 +74,11 @@ TEST_F(DiscoCombos, DiscoAndRocketTurnsTheColourIntoRocketsAndFiresThem) {
     ASSERT_GE(settle(), 0);
     EXPECT_FALSE(created[1].launched) << "never set off a second time";
     EXPECT_TRUE(created[2].item->fired);
+    // clang-format off
     EXPECT_EQ(pic(), normalized({".  .  .",
                                  "G  .  G",
                                  ".  .  ."}));
+    // clang-format on
     // The grid raises the combo's 1250 when it fires, its end raises the
     // tally again; then the three rockets' own sweeps.
     EXPECT_EQ(score(), 1250 + 1250 + (250 + 10) + 250 + (250 + 20));
@@ -82,8 +88,10 @@ TEST_F(DiscoCombos, DiscoAndRocketTurnsTheColourIntoRocketsAndFiresThem) {
 // The disco-and-bomb makes bombs and sets them off 0.2 s apart, the first
 // 0.5 s after the explosion.
 TEST_F(DiscoCombos, DiscoAndBombMakesBombsThatGoOffInTurn) {
+    // clang-format off
     powerBoard({"R  G  G  G  R",
                 "G  G  .  G  G"});
+    // clang-format on
     engine::Ptr<DiscoBallAndRocketItem> disco = fireRed(ItemType::DiscoBallAndBomb, 2, 0);
     stepSeconds(explosion(2) + 0.45f);
     ASSERT_EQ(disco->get_CreatedItems().size(), 2u);
@@ -96,8 +104,10 @@ TEST_F(DiscoCombos, DiscoAndBombMakesBombsThatGoOffInTurn) {
     stepSeconds(0.2f);
     EXPECT_TRUE(created[1].item->fired);
     ASSERT_GE(settle(), 0);
+    // clang-format off
     EXPECT_EQ(pic(), normalized({".  .  G  .  .",
                                  ".  .  .  .  ."}));
+    // clang-format on
     expectAtRest();
 }
 
@@ -132,17 +142,17 @@ class DiscoRayLanding : public DiscoCombos, public ::testing::WithParamInterface
 // rocket, no goal counted, no crash.
 TEST_P(DiscoRayLanding, ActsOnlyOnTheItemItWasAimedAt) {
     level->AddGoal(Goal("redcubegoal", 10));
+    // clang-format off
     powerBoard({"R  G  R",
                 "G  .  G",
                 "R  G  B"});
+    // clang-format on
     engine::Ptr<DiscoBallAndRocketItem> disco = fireRed(ItemType::DiscoBallAndRocket, 1, 1);
     stepSeconds(0.13f);  // the ray at (0, 2) is on its way
     engine::Ptr<Item> aimed(item(0, 2));
     cell(0, 2)->set_CurrentItem(nullptr);
     aimed->RemoveSelf();
-    if (GetParam().putGreen) {
-        ASSERT_TRUE(builder->CreateItemAtCell(ItemType::SolidGreen, cell(0, 2)));
-    }
+    if (GetParam().putGreen) { ASSERT_TRUE(builder->CreateItemAtCell(ItemType::SolidGreen, cell(0, 2))); }
     stepSeconds(raysLanded(3) - 0.13f);
     EXPECT_EQ(pic()[0], std::string(GetParam().putGreen ? "G" : ".") + "  G  H");
     EXPECT_EQ(disco->get_CreatedItems().size(), 2u);
@@ -159,9 +169,11 @@ INSTANTIATE_TEST_SUITE_P(Moves, DiscoRayLanding,
 // no one's that fell into a target cell, do not hold the combo: it ends,
 // the stranger stays idle, and taps are taken again.
 TEST_F(DiscoCombos, NeverWaitsForItemsThatCannotFire) {
+    // clang-format off
     powerBoard({"R  G  R",
                 "G  .  G",
                 "R  G  G"});
+    // clang-format on
     engine::Ptr<DiscoBallAndRocketItem> disco = fireRed(ItemType::DiscoBallAndRocket, 1, 1);
     stepSeconds(raysLanded(3));
     ASSERT_EQ(disco->get_CreatedItems().size(), 3u);

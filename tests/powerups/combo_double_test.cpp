@@ -51,9 +51,9 @@ TEST_F(ComboFixture, DoubleDiscoRingsCoverTheBoardInWalkOrder) {
         size_t cells = 0;
         for (const auto& [ring, list] : found) {
             cells += list.size();
-            EXPECT_TRUE(std::is_sorted(list.begin(), list.end(), [](Cell* a, Cell* b) {
-                return a->X != b->X ? a->X < b->X : a->Y < b->Y;
-            })) << "ring " << ring;
+            EXPECT_TRUE(std::is_sorted(list.begin(), list.end(),
+                                       [](Cell* a, Cell* b) { return a->X != b->X ? a->X < b->X : a->Y < b->Y; }))
+                << "ring " << ring;
             EXPECT_EQ(std::count(list.begin(), list.end(), cell(x, y)), 0);
         }
         EXPECT_EQ(cells, 80u);

@@ -38,7 +38,9 @@ TEST_P(ComboReach, ClearsItsShapeAndEndsOnTime) {
 INSTANTIATE_TEST_SUITE_P(
     Combos, ComboReach,
     ::testing::Values(
-        ReachCase{"RocketAndBombCentre", ItemType::RocketAndBomb,
+        ReachCase{"RocketAndBombCentre",
+                  ItemType::RocketAndBomb,
+                  // clang-format off
                   {"G  G  G  G  G  G  G",
                    "G  G  G  G  G  G  G",
                    "G  G  G  G  G  G  G",
@@ -46,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "G  G  G  G  C2 G  G",
                    "G  G  G  G  G  G  G",
                    "G  G  G  G  G  G  G"},
-                  3, 3,
+                  // clang-format on
+                  3,
+                  3,
+                  // clang-format off
                   {"G  G  .  .  .  G  G",
                    "G  G  .  .  .  G  G",
                    ".  .  .  .  .  .  .",
@@ -54,83 +59,114 @@ INSTANTIATE_TEST_SUITE_P(
                    ".  .  .  .  C1 .  .",
                    "G  G  .  .  .  G  G",
                    "G  G  .  .  .  G  G"},
+                  // clang-format on
                   RocketAndBombItem::Duration(3, 3)},
-        ReachCase{"RocketAndBombCorner", ItemType::RocketAndBomb,
+        ReachCase{"RocketAndBombCorner",
+                  ItemType::RocketAndBomb,
+                  // clang-format off
                   {"G  G  G  G",
                    "G  G  G  G",
                    "G  G  G  G",
                    ".  G  #  G"},
-                  0, 0,
+                  // clang-format on
+                  0,
+                  0,
+                  // clang-format off
                   {".  .  G  G",
                    ".  .  G  G",
                    ".  .  .  .",
                    ".  .  #  ."},
+                  // clang-format on
                   RocketAndBombItem::Duration(0, 0)},
-        ReachCase{"DoubleRocket", ItemType::DoubleRocket,
+        ReachCase{"DoubleRocket",
+                  ItemType::DoubleRocket,
+                  // clang-format off
                   {"G  G  G  G",
                    "G  .  S  G",
                    "G  G  G  G"},
-                  1, 1,
+                  // clang-format on
+                  1,
+                  1,
+                  // clang-format off
                   {"G  .  G  G",
                    ".  .  S  .",
                    "G  .  G  G"},
+                  // clang-format on
                   DoubleRocketItem::Duration(1, 1)},
-        ReachCase{"DoubleBombAtTheTop", ItemType::DoubleBomb,
+        ReachCase{"DoubleBombAtTheTop",
+                  ItemType::DoubleBomb,
+                  // clang-format off
                   {"G  G  G  G  G  G",
                    "G  .  G  G  G  G",
                    "G  G  G  S  G  G",
                    "G  G  G  G  G  G",
                    "G  G  G  G  G  G",
                    "G  G  G  G  G  G"},
-                  1, 4,
+                  // clang-format on
+                  1,
+                  4,
+                  // clang-format off
                   {".  .  .  .  .  G",
                    ".  .  .  .  .  G",
                    ".  .  .  S  .  G",
                    ".  .  .  .  .  G",
                    ".  .  .  .  .  G",
                    "G  G  G  G  G  G"},
+                  // clang-format on
                   DoubleBombItem::Duration()},
-        ReachCase{"DoubleDiscoBall", ItemType::DoubleDiscoBall,
+        ReachCase{"DoubleDiscoBall",
+                  ItemType::DoubleDiscoBall,
+                  // clang-format off
                   {"G  Y  G  B  G",
                    "G  H  G  R  #",
                    "G  G  .  * G",
                    "G  S  G  G  G",
                    "O  G  P  G  C2"},
-                  2, 2,
+                  // clang-format on
+                  2,
+                  2,
+                  // clang-format off
                   {".  .  .  .  .",
                    ".  .  .  .  #",
                    ".  .  .  .  .",
                    ".  S  .  .  .",
                    ".  .  .  .  C1"},
+                  // clang-format on
                   DoubleDiscoBallItem::kEffectSeconds + 3 * DoubleDiscoBallItem::kRingSeconds}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A double rocket crossing a bomb sets it off as a half passes; the bomb
 // then bursts its own square, so the chain reaches past the two lines.
 TEST_F(ComboFixture, DoubleRocketSetsOffABombOnItsLine) {
+    // clang-format off
     powerBoard({"G  G  G  G  G",
                 "G  .  G  * G",
                 "G  G  G  G  G",
                 "G  G  G  G  G"});
+    // clang-format on
     engine::Ptr<BombItem> bomb(at<BombItem>(3, 2));
     placeCombo(ItemType::DoubleRocket, 1, 2);
     hit(1, 2);
     stepSeconds(DoubleRocketItem::kWaitSeconds + 2 * HorizontalRocketItem::ExplodeTime + 0.02f);
     EXPECT_TRUE(bomb->fired) << "set off when the right half passed";
     ASSERT_GE(settle(), 0);
+    // clang-format off
     EXPECT_EQ(pic(), normalized({"G  .  .  .  .",
                                  ".  .  .  .  .",
                                  "G  .  .  .  .",
                                  "G  .  G  G  G"}));
+    // clang-format on
     expectAtRest();
 }
 
 // The double disco ball swallows a rocket in its rings: it neither fires
 // nor scores, so the tally is the combo's 8000 plus the cubes.
 TEST_F(ComboFixture, DoubleDiscoSwallowsPowerUpsWithoutFiring) {
+    // clang-format off
     powerBoard({"G  G  G",
                 "G  .  G",
                 "H  G  G"});
+    // clang-format on
     engine::Ptr<HorizontalRocketItem> rocket(at<HorizontalRocketItem>(0, 0));
     placeCombo(ItemType::DoubleDiscoBall, 1, 1);
     hit(1, 1);
@@ -144,8 +180,10 @@ TEST_F(ComboFixture, DoubleDiscoSwallowsPowerUpsWithoutFiring) {
 
 // Falls wait only from the first ring to the end of the double disco ball.
 TEST_F(ComboFixture, DoubleDiscoHoldsFallsOnlyWhileItsRingsGo) {
+    // clang-format off
     powerBoard({"G  G  G",
                 "G  .  G"});
+    // clang-format on
     engine::Ptr<SpecialItem> combo = placeCombo(ItemType::DoubleDiscoBall, 1, 0);
     hit(1, 0);
     stepSeconds(3.1f);

@@ -35,13 +35,9 @@ TEST_P(ComboTap, FusesIntoOneComboThatFiresLater) {
     ASSERT_TRUE(combo);
     engine::Ptr<SpecialItem> keep(combo);
     EXPECT_EQ(combo->GetItemType(), c.combo);
-    if (auto* disco = dynamic_cast<DiscoBallItem*>(combo)) {
-        EXPECT_EQ(disco->get_Colour(), c.colour);
-    }
+    if (auto* disco = dynamic_cast<DiscoBallItem*>(combo)) { EXPECT_EQ(disco->get_Colour(), c.colour); }
     for (Cell* each : partCells) {
-        if (each != cell(1, 1)) {
-            EXPECT_FALSE(each->get_HasItem()) << each->ToString();
-        }
+        if (each != cell(1, 1)) { EXPECT_FALSE(each->get_HasItem()) << each->ToString(); }
         EXPECT_GE(each->get_FallRejections(), 1) << each->ToString();
     }
     EXPECT_EQ(level->movesUsed, 1);
@@ -62,25 +58,24 @@ TEST_P(ComboTap, FusesIntoOneComboThatFiresLater) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ComboTap,
-    ::testing::Values(FuseCase{"TwoRockets", {"G  G  G", "G  H  V", "G  G  G"}, ItemType::DoubleRocket, MatchType::None},
-                      FuseCase{"RocketAndBomb", {"G  G  G", "G  * H", "G  G  G"}, ItemType::RocketAndBomb, MatchType::None},
-                      FuseCase{"TwoRocketsAndABomb", {"G  V  G", "G  H  *", "G  G  G"}, ItemType::RocketAndBomb,
-                               MatchType::None},
-                      FuseCase{"TwoBombs", {"G  G  G", "G  * *", "G  G  G"}, ItemType::DoubleBomb, MatchType::None},
-                      FuseCase{"DiscoAndRocket", {"G  R  G", "G  H  DR", "R  G  G"}, ItemType::DiscoBallAndRocket,
-                               MatchType::Red},
-                      FuseCase{"DiscoRocketAndBomb", {"G  * G", "G  H  DB", "B  G  G"}, ItemType::DiscoBallAndBomb,
-                               MatchType::Blue},
-                      FuseCase{"TwoDiscos", {"G  G  G", "G  DG DR", "G  G  G"}, ItemType::DoubleDiscoBall,
-                               MatchType::None}),
+    ::testing::Values(
+        FuseCase{"TwoRockets", {"G  G  G", "G  H  V", "G  G  G"}, ItemType::DoubleRocket, MatchType::None},
+        FuseCase{"RocketAndBomb", {"G  G  G", "G  * H", "G  G  G"}, ItemType::RocketAndBomb, MatchType::None},
+        FuseCase{"TwoRocketsAndABomb", {"G  V  G", "G  H  *", "G  G  G"}, ItemType::RocketAndBomb, MatchType::None},
+        FuseCase{"TwoBombs", {"G  G  G", "G  * *", "G  G  G"}, ItemType::DoubleBomb, MatchType::None},
+        FuseCase{"DiscoAndRocket", {"G  R  G", "G  H  DR", "R  G  G"}, ItemType::DiscoBallAndRocket, MatchType::Red},
+        FuseCase{"DiscoRocketAndBomb", {"G  * G", "G  H  DB", "B  G  G"}, ItemType::DiscoBallAndBomb, MatchType::Blue},
+        FuseCase{"TwoDiscos", {"G  G  G", "G  DG DR", "G  G  G"}, ItemType::DoubleDiscoBall, MatchType::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Taps are refused for the whole cascade and taken again in the very frame
 // it ends: 0.3 s of flight plus the double rocket's own sequence.
 TEST_F(ComboFixture, TapsAreTakenAgainExactlyWhenTheComboEnds) {
+    // clang-format off
     powerBoard({"G  G  G  G  G",
                 "G  H  V  G  G",
                 "G  G  G  G  G"});
+    // clang-format on
     tap(1, 1);
     int frames = 0;
     while (TapListener::IsTapRefused() && frames < 600) {
@@ -89,9 +84,11 @@ TEST_F(ComboFixture, TapsAreTakenAgainExactlyWhenTheComboEnds) {
     }
     EXPECT_NEAR(frames, (0.3f + DoubleRocketItem::Duration(1, 1)) * 60.f, 2.0);
     EXPECT_TRUE(still()) << "nothing else holds the board when taps come back";
+    // clang-format off
     EXPECT_EQ(pic(), normalized({"G  .  G  G  G",
                                  ".  .  .  .  .",
                                  "G  .  G  G  G"}));
+    // clang-format on
     // 500 of its own, the two rockets it swallowed, five cubes.
     EXPECT_EQ(score(), 500 + 2 * 250 + 5 * 10);
     expectAtRest();
@@ -116,8 +113,10 @@ TEST_F(ComboFixture, GroupsGoBackToThePool) {
 
 // A lone power-up is no combo: it fires at once through the grid.
 TEST_F(ComboFixture, LonePowerUpFiresAlone) {
+    // clang-format off
     powerBoard({"G  * G",
                 "G  G  *"});
+    // clang-format on
     engine::Ptr<BombItem> bomb(at<BombItem>(1, 1));
     tap(1, 1);
     EXPECT_TRUE(bomb->fired);

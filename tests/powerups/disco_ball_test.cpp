@@ -11,9 +11,11 @@ class DiscoBall : public PowerUpFixture {};
 // Every item of the colour goes, in one frame; other colours, immune items
 // of the colour and power-ups stay.
 TEST_F(DiscoBall, ClearsEveryItemOfItsColourAtOnce) {
+    // clang-format off
     powerBoard({"R  G  R  X",
                 "B  DR R  H",
                 "R  Y  #  R"});
+    // clang-format on
     engine::Ptr<DiscoBallItem> ball(at<DiscoBallItem>(1, 1));
     EXPECT_EQ(ball->sprite->getPictureName(), "image/play/discoballcolor2.png");
     hit(1, 1);
@@ -21,14 +23,18 @@ TEST_F(DiscoBall, ClearsEveryItemOfItsColourAtOnce) {
     EXPECT_EQ(ball->sprite->getOpacity(), 0);
     const int n = 5;
     stepSeconds(1.2f + 0.05f * n);
+    // clang-format off
     EXPECT_EQ(pic(), normalized({"R  G  R  X",
                                  "B  .  R  H",
                                  "R  Y  #  R"}))
+        // clang-format on
         << "nothing explodes before 1.25 + 0.05 n s";
     stepSeconds(0.1f);
+    // clang-format off
     EXPECT_EQ(pic(), normalized({".  G  .  X",
                                  "B  .  .  H",
                                  ".  Y  #  ."}));
+    // clang-format on
     EXPECT_EQ(score(), 1000 + 10 * n);
     ASSERT_GE(settle(), 0);
     expectAtRest();
@@ -37,8 +43,10 @@ TEST_F(DiscoBall, ClearsEveryItemOfItsColourAtOnce) {
 // Rays leave one after another, 0.05 s apart, each with a hit point 0.2 s
 // later; every ray and point is gone with the explosion.
 TEST_F(DiscoBall, RaysLeaveOneAfterAnother) {
+    // clang-format off
     powerBoard({"G  G  G",
                 "Y  DG Y"});
+    // clang-format on
     engine::Ptr<DiscoBallItem> ball(at<DiscoBallItem>(1, 0));
     hit(1, 0);
     step(7);  // 0.117 s: the first ray
@@ -85,8 +93,10 @@ TEST_F(DiscoBall, NoTargetsStillExplodesOnTime) {
 // All falling is held while the ball works and for 0.4 s after the
 // explosion; the ball itself leaves 3 s after the explosion.
 TEST_F(DiscoBall, HoldsFallsUntilShortlyAfterTheExplosion) {
+    // clang-format off
     powerBoard({"Y  R",
                 "R  DR"});
+    // clang-format on
     falling();
     engine::Ptr<DiscoBallItem> ball(at<DiscoBallItem>(1, 0));
     hit(1, 0);
@@ -102,8 +112,10 @@ TEST_F(DiscoBall, HoldsFallsUntilShortlyAfterTheExplosion) {
     stepSeconds(2.7f);
     EXPECT_EQ(ball->sprite->getParent(), nullptr);
     ASSERT_GE(settle(), 0);
+    // clang-format off
     EXPECT_EQ(pic(), normalized({".  .",
                                  "Y  ."}));
+    // clang-format on
     expectAtRest();
 }
 
@@ -124,8 +136,10 @@ TEST_F(DiscoBall, SkipsReservedCells) {
 // draw 0 it is the walk order turned left by one, and it changes with the
 // seed.
 TEST_F(DiscoBall, RayOrderIsShuffled) {
+    // clang-format off
     powerBoard({"Y  Y  Y  Y",
                 "Y  Y  DY Y"});
+    // clang-format on
     std::vector<Cell*> walk;
     for (Cell* c : grid->WalkOnExistings()) {
         if (c->get_HasItem() && c->get_CurrentItem()->GetMatchType() == MatchType::Yellow) walk.push_back(c);
@@ -142,8 +156,10 @@ TEST_F(DiscoBall, RayOrderIsShuffled) {
 // A ball made without a colour (a refill) takes a colour of the board,
 // never "none", which would make every obstacle a target.
 TEST_F(DiscoBall, BallWithoutColourTakesABoardColour) {
+    // clang-format off
     powerBoard({"P  P",
                 "P  ."});
+    // clang-format on
     engine::Ptr<Item> made = Create(ItemType::DiscoBall, 0);
     auto* ball = dynamic_cast<DiscoBallItem*>(made.get());
     ASSERT_NE(ball, nullptr);

@@ -11,9 +11,7 @@ using particlelibrary::ParticleLibraryFixture;
 
 class ParticleLibraryAssets : public ParticleLibraryFixture {};
 
-bool IsEffectFile(const std::string& file) {
-    return file.rfind("particle/", 0) == 0;
-}
+bool IsEffectFile(const std::string& file) { return file.rfind("particle/", 0) == 0; }
 
 // A missing file, a typo in a particle name or a wrong picture path leaves
 // an effect that silently shows nothing (or grey squares) on the board.
@@ -39,8 +37,8 @@ TEST_F(ParticleLibraryAssets, EveryEffectLoadsFromItsFileWithItsOwnPictures) {
         EXPECT_GT(systems, 0);
     }
     EXPECT_EQ(effects, 93);
-    for (const auto& system : {library().cloneDiscoRay(), library().cloneDiscoCellPoint(),
-                               library().cloneBonusTrail(), library().createRocketTrail()}) {
+    for (const auto& system : {library().cloneDiscoRay(), library().cloneDiscoCellPoint(), library().cloneBonusTrail(),
+                               library().createRocketTrail()}) {
         EXPECT_TRUE(system->isLoaded()) << system->getFile();
     }
     EXPECT_EQ(logsMentioning("particle"), 0) << logs.front();
@@ -50,12 +48,12 @@ TEST_F(ParticleLibraryAssets, EveryEffectLoadsFromItsFileWithItsOwnPictures) {
 // look the same; each colour's shards must carry their own tint.
 TEST_F(ParticleLibraryAssets, ColourFamiliesAreTintedPerColour) {
     const char* const families[][6] = {
-        {"particle/solidYellow.csb", "particle/solidRed.csb", "particle/solidBlue.csb",
-         "particle/solidGreen.csb", "particle/solidPurple.csb", "particle/solidOrange.csb"},
+        {"particle/solidYellow.csb", "particle/solidRed.csb", "particle/solidBlue.csb", "particle/solidGreen.csb",
+         "particle/solidPurple.csb", "particle/solidOrange.csb"},
         {"particle/balloon1.csb", "particle/balloon2.csb", "particle/balloon3.csb", "particle/balloon4.csb",
          "particle/balloon5.csb", "particle/balloon6.csb"},
-        {"particle/potionyellow.csb", "particle/potionred.csb", "particle/potionblue.csb",
-         "particle/potiongreen.csb", "particle/potionpurple.csb", "particle/potionorange.csb"},
+        {"particle/potionyellow.csb", "particle/potionred.csb", "particle/potionblue.csb", "particle/potiongreen.csb",
+         "particle/potionpurple.csb", "particle/potionorange.csb"},
     };
     for (const auto& family : families) {
         std::set<std::tuple<float, float, float>> tints;

@@ -28,55 +28,46 @@ struct NamedEffect {
 };
 
 const NamedEffect kNamedEffects[] = {
-    {"particle/solidGreen.csb",
-     [](ParticleLibrary& l, Vec2 p) { return l.explodeSolid(ItemType::SolidGreen, p); }, 3, false},
+    {"particle/solidGreen.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeSolid(ItemType::SolidGreen, p); }, 3,
+     false},
     {"particle/waterdrop.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeBubble(p); }, 3, false},
     {"particle/goalStar.csb", [](ParticleLibrary& l, Vec2 p) { return l.createSpecialItem(p); }, 3, true},
-    {"particle/itemDiscoBeforeExplode.csb", [](ParticleLibrary& l, Vec2 p) { return l.showDiscoSuction(p); },
-     3, true},
-    {"particle/itemDiscoExplode.csb", [](ParticleLibrary& l, Vec2 p) { return l.showDiscoExplode(p); }, 3,
-     true},
-    {"particle/discoPurpleExplode.csb",
-     [](ParticleLibrary& l, Vec2 p) { return l.explodeDisco(MatchType::Purple, p); }, 3, false},
+    {"particle/itemDiscoBeforeExplode.csb", [](ParticleLibrary& l, Vec2 p) { return l.showDiscoSuction(p); }, 3, true},
+    {"particle/itemDiscoExplode.csb", [](ParticleLibrary& l, Vec2 p) { return l.showDiscoExplode(p); }, 3, true},
+    {"particle/discoPurpleExplode.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeDisco(MatchType::Purple, p); },
+     3, false},
     {"particle/itemBomb.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeBomb(p); }, 3, true},
-    {"particle/itemRocketBombMix.csb", [](ParticleLibrary& l, Vec2 p) { return l.showRocketBombMix(p); }, 0,
+    {"particle/itemRocketBombMix.csb", [](ParticleLibrary& l, Vec2 p) { return l.showRocketBombMix(p); }, 0, true},
+    {"particle/itemRocketBombExplode.csb", [](ParticleLibrary& l, Vec2 p) { return l.showRocketBombExplode(p); }, 0,
      true},
-    {"particle/itemRocketBombExplode.csb",
-     [](ParticleLibrary& l, Vec2 p) { return l.showRocketBombExplode(p); }, 0, true},
     {"play/itemBombBomb.csb", [](ParticleLibrary& l, Vec2 p) { return l.showBombBombExplode(p); }, 0, true},
-    {"play/itemDoubleDisco.csb", [](ParticleLibrary& l, Vec2 p) { return l.showDiscoDiscoExplode(p); }, 0,
-     true},
+    {"play/itemDoubleDisco.csb", [](ParticleLibrary& l, Vec2 p) { return l.showDiscoDiscoExplode(p); }, 0, true},
     {"play/boosterHammer.csb", [](ParticleLibrary& l, Vec2 p) { return l.showUseHammer(p); }, 0, true},
-    {"play/boosterHammerFinish.csb", [](ParticleLibrary& l, Vec2 p) { return l.showHammerExplode(p); }, 0,
-     true},
-    {"play/boosterBoxingGlove.csb", [](ParticleLibrary& l, Vec2 p) { return l.showUseBoxingGlove(p); }, 0,
-     true},
+    {"play/boosterHammerFinish.csb", [](ParticleLibrary& l, Vec2 p) { return l.showHammerExplode(p); }, 0, true},
+    {"play/boosterBoxingGlove.csb", [](ParticleLibrary& l, Vec2 p) { return l.showUseBoxingGlove(p); }, 0, true},
     {"play/boosterAnvil.csb", [](ParticleLibrary& l, Vec2 p) { return l.showUseAnvil(p); }, 0, true},
-    {"play/boosterAnvilFinish.csb", [](ParticleLibrary& l, Vec2 p) { return l.showAnvilExplode(p); }, 3,
+    {"play/boosterAnvilFinish.csb", [](ParticleLibrary& l, Vec2 p) { return l.showAnvilExplode(p); }, 3, true},
+    {"play/cellEggBlue.csb", [](ParticleLibrary& l, Vec2 p) { return l.showEggTransform(MatchType::Blue, p); }, 0,
      true},
-    {"play/cellEggBlue.csb",
-     [](ParticleLibrary& l, Vec2 p) { return l.showEggTransform(MatchType::Blue, p); }, 0, true},
     {"play/cellSoap.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeSoap(p); }, 3, false},
     {"particle/mole.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeMole(p); }, 3, false},
     {"particle/ice.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodePenguin(p); }, 3, false},
     {"particle/feather.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeFeather(p); }, 3, false},
     {"particle/birdhouse.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeBirdhouse(p); }, 3, false},
-    {"particle/potionorange.csb",
-     [](ParticleLibrary& l, Vec2 p) { return l.explodePotion(MatchType::Orange, p); }, 3, false},
+    {"particle/potionorange.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodePotion(MatchType::Orange, p); }, 3,
+     false},
     {"particle/potionchange.csb", [](ParticleLibrary& l, Vec2 p) { return l.changePotion(p); }, 3, false},
-    {"particle/stoneexplosion1.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeStone(p, 0); }, 3,
-     false},
-    {"particle/stoneexplosion2.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeStone(p, 1); }, 3,
-     false},
+    {"particle/stoneexplosion1.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeStone(p, 0); }, 3, false},
+    {"particle/stoneexplosion2.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeStone(p, 1); }, 3, false},
     {"particle/gift.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeGift(p); }, 3, false},
     {"particle/glass1.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeGlass(p); }, 3, false},
     {"particle/wall.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeWall(p); }, 3, false},
     {"particle/diamond.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeDiamond(p); }, 3, false},
     {"particle/balloon.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeBalloon(p); }, 3, false},
-    {"particle/balloon2.csb",
-     [](ParticleLibrary& l, Vec2 p) { return l.explodeColoredBalloon(MatchType::Red, p); }, 3, false},
-    {"particle/crateblue.csb",
-     [](ParticleLibrary& l, Vec2 p) { return l.explodeColoredCrate(MatchType::Blue, p); }, 3, false},
+    {"particle/balloon2.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeColoredBalloon(MatchType::Red, p); }, 3,
+     false},
+    {"particle/crateblue.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeColoredCrate(MatchType::Blue, p); }, 3,
+     false},
     {"particle/crategreenlayer.csb",
      [](ParticleLibrary& l, Vec2 p) { return l.explodeColoredCrateLayer(MatchType::Green, p); }, 3, false},
     {"particle/crate.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeCrate(p); }, 3, false},
@@ -92,8 +83,7 @@ const NamedEffect kNamedEffects[] = {
      [](ParticleLibrary& l, Vec2 p) { return l.explodeSodaBottle(MatchType::Yellow, p); }, 3, false},
     {"particle/sodabottle_purple.csb",
      [](ParticleLibrary& l, Vec2 p) { return l.explodeColoredSoda(MatchType::Purple, p); }, 3, false},
-    {"particle/eggred.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeEasterEgg(MatchType::Red, p); },
-     3, false},
+    {"particle/eggred.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeEasterEgg(MatchType::Red, p); }, 3, false},
     {"particle/billboard.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeBillboard(p); }, 3, false},
     {"particle/canbox.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeCanBox(p); }, 3, false},
     {"particle/cantoss.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeCanToss(p); }, 3, false},
@@ -101,10 +91,8 @@ const NamedEffect kNamedEffects[] = {
     {"particle/honeyjar.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeHoneyJar(p); }, 3, false},
     {"particle/oyster.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeOyster(p); }, 3, false},
     {"particle/pinata.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodePinata(p); }, 3, true},
-    {"particle/watermelon1.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeWatermelon1(p); }, 3,
-     false},
-    {"particle/watermelon2.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeWatermelon2(p); }, 3,
-     false},
+    {"particle/watermelon1.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeWatermelon1(p); }, 3, false},
+    {"particle/watermelon2.csb", [](ParticleLibrary& l, Vec2 p) { return l.explodeWatermelon2(p); }, 3, false},
 };
 
 // Frames an effect stays: its minimum, or its timeline's length read from
@@ -138,9 +126,7 @@ TEST_F(ParticleLibraryPlay, NamedEffectsPlayTheirFileForTheirLength) {
         step(frames - 1);
         EXPECT_EQ(copy->getParent(), boardNode.get());
         forEachSystem(copy.get(), [&](engine::ParticleSystem& system) {
-            if (system.getDuration() >= 0) {
-                EXPECT_TRUE(system.isFinished()) << system.getFile() << " cut off";
-            }
+            if (system.getDuration() >= 0) { EXPECT_TRUE(system.isFinished()) << system.getFile() << " cut off"; }
         });
         step();
         EXPECT_EQ(copy->getParent(), nullptr);
@@ -161,12 +147,9 @@ TEST_F(ParticleLibraryPlay, CopiesEmitOnTheBoard) {
 // The cube burst must follow the cube's colour; any other kind has no burst.
 TEST_F(ParticleLibraryPlay, CubeBurstPicksTheColoursTemplate) {
     const std::pair<ItemType, const char*> cases[] = {
-        {ItemType::SolidYellow, "particle/solidYellow.csb"},
-        {ItemType::SolidRed, "particle/solidRed.csb"},
-        {ItemType::SolidBlue, "particle/solidBlue.csb"},
-        {ItemType::SolidGreen, "particle/solidGreen.csb"},
-        {ItemType::SolidPurple, "particle/solidPurple.csb"},
-        {ItemType::SolidOrange, "particle/solidOrange.csb"},
+        {ItemType::SolidYellow, "particle/solidYellow.csb"}, {ItemType::SolidRed, "particle/solidRed.csb"},
+        {ItemType::SolidBlue, "particle/solidBlue.csb"},     {ItemType::SolidGreen, "particle/solidGreen.csb"},
+        {ItemType::SolidPurple, "particle/solidPurple.csb"}, {ItemType::SolidOrange, "particle/solidOrange.csb"},
     };
     for (const auto& [kind, file] : cases) {
         Node* burst = library().explodeSolid(kind, {10, 20});
@@ -193,15 +176,13 @@ TEST_F(ParticleLibraryPlay, TimelineLengthAndMinimumDecideTheRemovalFrame) {
     const Case cases[] = {
         {30, 1.f, 0.f, 30}, {30, 0.5f, 0.f, 60}, {30, 2.f, 0.f, 15}, {30, 1.f, 2.f, 120}, {90, 1.f, 1.f, 90}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << c.duration << " frames at speed " << c.speed << ", min " << c.minSeconds);
+        SCOPED_TRACE(testing::Message() << c.duration << " frames at speed " << c.speed << ", min " << c.minSeconds);
         rapidjson::Document json;
         json.Parse(R"({"tracks": {"dot": {"position": [{"frame": 0, "value": [0, 0]}]}}})");
         json.AddMember("duration", c.duration, json.GetAllocator());
         json.AddMember("speed", c.speed, json.GetAllocator());
         std::vector<std::string> errors;
-        engine::Ptr<engine::Timeline> timeline =
-            engine::Timeline::create(engine::TimelineData::fromJson(json, errors));
+        engine::Ptr<engine::Timeline> timeline = engine::Timeline::create(engine::TimelineData::fromJson(json, errors));
         ASSERT_TRUE(errors.empty()) << errors.front();
         engine::Ptr<Node> model = Node::create();
         engine::Ptr<Node> copy = library().showParticle(model.get(), timeline.get(), {0, 0}, c.minSeconds);

@@ -137,8 +137,10 @@ TEST_F(SpecialItems, ExplodeBySpecialItemSkipsEmptyAndImmune) {
 // The tap path: a tapped rocket counts one move and fires; taps are refused
 // while it flies and taken again the frame its effect ends.
 TEST_F(SpecialItems, TappedRocketCountsAMoveAndRefusesTapsUntilDone) {
+    // clang-format off
     powerBoard({"R  H  G",
                 "B  Y  B"});
+    // clang-format on
     tap(1, 1);
     EXPECT_EQ(level->movesUsed, 1);
     EXPECT_FALSE(cell(1, 1)->get_HasItem());
@@ -149,8 +151,10 @@ TEST_F(SpecialItems, TappedRocketCountsAMoveAndRefusesTapsUntilDone) {
     }
     EXPECT_EQ(frames, 37) << "max(1 + 3, 12 - 1) * 0.055 s = 0.605 s";
     EXPECT_TRUE(still());
+    // clang-format off
     EXPECT_EQ(pic(), normalized({".  .  .",
                                  "B  Y  B"}));
+    // clang-format on
     expectAtRest();
 }
 

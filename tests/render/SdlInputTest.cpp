@@ -27,7 +27,10 @@ protected:
         scene = Scene::create();
         d.runWithScene(scene);
         touches = TouchListener::create();
-        touches->onTouchBegan = [this](const Touch& t) { record("began", t); return true; };
+        touches->onTouchBegan = [this](const Touch& t) {
+            record("began", t);
+            return true;
+        };
         touches->onTouchMoved = [this](const Touch& t) { record("moved", t); };
         touches->onTouchEnded = [this](const Touch& t) { record("ended", t); };
         d.getInputDispatcher().addListener(touches, scene.get());
@@ -38,8 +41,8 @@ protected:
     void TearDown() override { Director::getInstance().reset(); }
 
     void record(const char* phase, const Touch& t) {
-        seen.push_back(std::string(phase) + " " + std::to_string(t.id) + " " + std::to_string(std::lround(t.location.x)) +
-                       "," + std::to_string(std::lround(t.location.y)));
+        seen.push_back(std::string(phase) + " " + std::to_string(t.id) + " " +
+                       std::to_string(std::lround(t.location.x)) + "," + std::to_string(std::lround(t.location.y)));
     }
 
     static SDL_Event mouse(uint32_t type, int x, int y, uint32_t which = 0) {
@@ -114,8 +117,8 @@ TEST_F(SdlInputTest, KeysMapToEngineKeys) {
     input.handle(key(SDLK_1, true));
     input.handle(key(SDLK_KP_9));
     input.handle(key(SDLK_F5));
-    EXPECT_EQ(pressed, (std::vector<KeyCode>{KeyCode::Back, KeyCode::Digit0, KeyCode::Digit1, KeyCode::Digit9,
-                                             KeyCode::Other}));
+    EXPECT_EQ(pressed,
+              (std::vector<KeyCode>{KeyCode::Back, KeyCode::Digit0, KeyCode::Digit1, KeyCode::Digit9, KeyCode::Other}));
 }
 
 }  // namespace

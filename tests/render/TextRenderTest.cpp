@@ -96,9 +96,7 @@ TEST_F(TextRenderTest, MissingFontFallsBackToTheDefault) {
 // it ever showed.
 TEST_F(TextRenderTest, UnusedTextsAreDropped) {
     TextCache& cache = image->getRenderer()->getTexts();
-    for (int i = 0; i < 300; ++i) {
-        draw(text(std::to_string(i), 0, kWhite));
-    }
+    for (int i = 0; i < 300; ++i) { draw(text(std::to_string(i), 0, kWhite)); }
     EXPECT_LT(cache.size(), 200u);
     // One text shown every frame stays.
     const TextImage first = cache.get("steady", "", 24);

@@ -37,12 +37,24 @@ TEST_F(LetterboxTest, DesignAreaFillsTheViewportAndBarsStayBlack) {
     };
     const Case cases[] = {
         // 720 x 1440 frame at half size: 40-pixel bars above and below.
-        {"tall show-all", {720, 1440}, 360, 720, ResolutionPolicy::ShowAll,
+        {"tall show-all",
+         {720, 1440},
+         360,
+         720,
+         ResolutionPolicy::ShowAll,
          {{180, 20, kBlack}, {180, 700, kBlack}, {180, 60, kWhite}, {180, 660, kWhite}, {2, 360, kWhite}}},
         // 800 x 1280: 40-pixel bars left and right, 20 at half size.
-        {"wide show-all", {800, 1280}, 400, 640, ResolutionPolicy::ShowAll,
+        {"wide show-all",
+         {800, 1280},
+         400,
+         640,
+         ResolutionPolicy::ShowAll,
          {{10, 320, kBlack}, {390, 320, kBlack}, {30, 320, kWhite}, {370, 320, kWhite}, {200, 2, kWhite}}},
-        {"stretch", {720, 1440}, 360, 720, ResolutionPolicy::ExactFit,
+        {"stretch",
+         {720, 1440},
+         360,
+         720,
+         ResolutionPolicy::ExactFit,
          {{180, 2, kWhite}, {180, 717, kWhite}, {2, 360, kWhite}}},
     };
     for (const Case& c : cases) {

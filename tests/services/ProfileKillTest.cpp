@@ -118,9 +118,10 @@ TEST(ProfileKillTest, EveryKillLeavesTheLastSaveOrTheOneInFlight) {
     // The writer really saved, and kills landed while it did.
     EXPECT_GE(onDisk, kKills / 2);
     EXPECT_GT(inFlight, 0);
-    std::printf("profile kill test: %d kills, %d saves; every load was the last completed save (%d) or the one in "
-                "flight (%d)\n",
-                kKills, onDisk, completedOnly, inFlight);
+    std::printf(
+        "profile kill test: %d kills, %d saves; every load was the last completed save (%d) or the one in "
+        "flight (%d)\n",
+        kKills, onDisk, completedOnly, inFlight);
 }
 
 }  // namespace

@@ -261,9 +261,7 @@ TEST_F(ProfileTest, OldOrHandEditedStoresLoadWithinRange) {
         EXPECT_TRUE(p.profile().CheckInvariants().empty());
         // Unknown keys survive our own saves.
         ASSERT_TRUE(p.profile().save());
-        if (std::string(c.name) == "extra keys") {
-            EXPECT_EQ(onDiskAt(file).getString("FutureFeature"), "x");
-        }
+        if (std::string(c.name) == "extra keys") { EXPECT_EQ(onDiskAt(file).getString("FutureFeature"), "x"); }
     }
 }
 

@@ -141,9 +141,7 @@ TEST_F(SoundManagerTest, MusicChangesKindButGoesOnForTheSameOne) {
     SoundManager::playBgMusic(SoundManager::GameBg1);
     EXPECT_TRUE(audio().isMusicPlaying());
     for (const AudioCall& call : audio().silentBackend()->calls()) {
-        if (call.op == Op::PlayMusic) {
-            EXPECT_TRUE(call.loop) << call.name;
-        }
+        if (call.op == Op::PlayMusic) { EXPECT_TRUE(call.loop) << call.name; }
     }
 }
 

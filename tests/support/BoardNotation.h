@@ -55,7 +55,7 @@ inline const std::vector<KindCode>& CodeTable() {
 // Combos have no editor id: taps make them, fixtures place them by kind.
 inline const std::vector<std::pair<std::string, ItemType>>& ComboCodes() {
     static const std::vector<std::pair<std::string, ItemType>> combos = {
-        {"HH", ItemType::DoubleRocket},       {"H*", ItemType::RocketAndBomb},     {"**", ItemType::DoubleBomb},
+        {"HH", ItemType::DoubleRocket},       {"H*", ItemType::RocketAndBomb},    {"**", ItemType::DoubleBomb},
         {"DH", ItemType::DiscoBallAndRocket}, {"D*", ItemType::DiscoBallAndBomb}, {"DD", ItemType::DoubleDiscoBall}};
     return combos;
 }

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "engine/core/Scheduler.h"
+#include "game/board/BounceOnFall.h"
+#include "game/board/FallAnimation.h"
 #include "game/board/FallListener.h"
 #include "game/board/SpriteBasedItem.h"
 #include "game/board/TapListener.h"
 #include "game/level/ILevelScreen.h"
 #include "game/level/ItemGroupMap.h"
-#include "game/board/BounceOnFall.h"
-#include "game/board/FallAnimation.h"
 #include "tests/board/BoardFixture.h"
 
 // Counts what the level tells the play screen.

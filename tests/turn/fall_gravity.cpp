@@ -25,13 +25,13 @@ TEST_P(FallGravityBoards, SettlesTo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, FallGravityBoards,
-    ::testing::Values(
-        GravityCase{"StackOverHole", {"R", "B", "G", "Y", "P", "."}, {".", "R", "B", "G", "Y", "P"}},
-        GravityCase{"AcrossMissingCells", {"R  B", "#  .", "#  G", ".  ."}, {".  .", "#  .", "#  B", "R  G"}},
-        // No sideways slide: the item above a fixed one stays put, and so
-        // does the hole below it.
-        GravityCase{"FixedItemHoldsItsColumn", {"R  B", "X  G", ".  ."}, {"R  .", "X  B", ".  G"}},
-        GravityCase{"SpecialItemsFallToo", {"S", ".", "R", "."}, {".", ".", "S", "R"}}),
+    ::testing::Values(GravityCase{"StackOverHole", {"R", "B", "G", "Y", "P", "."}, {".", "R", "B", "G", "Y", "P"}},
+                      GravityCase{
+                          "AcrossMissingCells", {"R  B", "#  .", "#  G", ".  ."}, {".  .", "#  .", "#  B", "R  G"}},
+                      // No sideways slide: the item above a fixed one stays put, and so
+                      // does the hole below it.
+                      GravityCase{"FixedItemHoldsItsColumn", {"R  B", "X  G", ".  ."}, {"R  .", "X  B", ".  G"}},
+                      GravityCase{"SpecialItemsFallToo", {"S", ".", "R", "."}, {".", ".", "S", "R"}}),
     [](const ::testing::TestParamInfo<GravityCase>& info) { return std::string(info.param.name); });
 
 // A stack over a hole moves one cell in the frame, all of it at once; the

@@ -25,9 +25,8 @@ TEST_F(FallRefill, ColoursFollowTheSeededDraws) {
     Mathf::Random::Seed(777);
     startLevel();
     settle();
-    EXPECT_EQ(fallPicture(), normalized({drawn[4] + "  " + drawn[5],
-                                         drawn[2] + "  " + drawn[3],
-                                         drawn[0] + "  " + drawn[1]}));
+    EXPECT_EQ(fallPicture(),
+              normalized({drawn[4] + "  " + drawn[5], drawn[2] + "  " + drawn[3], drawn[0] + "  " + drawn[1]}));
     expectAtRest();
     EXPECT_EQ(level->GetItemCountOnGrid(ItemType::SolidRed) + level->GetItemCountOnGrid(ItemType::SolidBlue) +
                   level->GetItemCountOnGrid(ItemType::SolidGreen),
@@ -59,14 +58,18 @@ TEST_F(FallRefill, PredefinedFillsFirst) {
     level->SetPredefinedFills(fills);
     startLevel();
     settle();
+    // clang-format off
     EXPECT_EQ(fallPicture(), normalized({"Y  B",
                                          "Y  R"}));
+    // clang-format on
 
     removeItem(1, 0);
     removeItem(1, 1);
     settle();
+    // clang-format off
     EXPECT_EQ(fallPicture(), normalized({"Y  Y",
                                          "Y  G"}));
+    // clang-format on
 }
 
 // An interval group drops its item once more than its interval of

@@ -60,10 +60,7 @@ TEST_F(FlowActionWait, HoldsTheActionAndNodeUntilItRuns) {
     bool nodeGone = false;
     {
         engine::Ptr<engine::Node> node = engine::make<TrackedNode>(&nodeGone);
-        cnxFlowManager::createFlow()
-            ->delay(0.5f)
-            ->waitForMorvoAction(node, moveRight(0.2f))
-            ->once(mark("after"));
+        cnxFlowManager::createFlow()->delay(0.5f)->waitForMorvoAction(node, moveRight(0.2f))->once(mark("after"));
     }
     frames(29);
     EXPECT_FALSE(nodeGone);

@@ -57,10 +57,9 @@ TEST_F(FlowTeardown, CleanUpStopsEverythingBeforeTheLevelGoes) {
     {
         engine::Ptr<engine::Node> item = engine::make<ReportingItem>(level.get());
         LevelState* state = level.get();
-        cnxFlowManager::createFlow()
-            ->once(mark("started"))
-            ->delay(1.f)
-            ->once([state, item] { state->log.push_back("late step"); });
+        cnxFlowManager::createFlow()->once(mark("started"))->delay(1.f)->once([state, item] {
+            state->log.push_back("late step");
+        });
     }
     frames(10);
     EXPECT_TRUE(level->log.empty());

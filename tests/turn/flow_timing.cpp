@@ -27,15 +27,14 @@ struct DelayCase {
 // float countdown makes 0.1 s last seven frames and 1 s sixty-one).
 TEST_F(FlowTiming, DelayEndsInTheFrameItsTimeIsReached) {
     const std::vector<DelayCase> cases = {
-        {0.f, kFrame, 1},     {-1.f, kFrame, 1},  {kFrame, kFrame, 1}, {0.05f, kFrame, 3},
-        {0.1f, kFrame, 6},    {0.2f, kFrame, 12}, {0.25f, kFrame, 15}, {1.f, kFrame, 60},
-        {12.f, kFrame, 720},  {0.1f, 0.25f, 1},   {0.25f, 0.25f, 1},   {0.3f, 0.25f, 2},
-        {0.75f, 0.25f, 3},    {0.001f, 0.f, -1},
+        {0.f, kFrame, 1},   {-1.f, kFrame, 1},   {kFrame, kFrame, 1}, {0.05f, kFrame, 3},  {0.1f, kFrame, 6},
+        {0.2f, kFrame, 12}, {0.25f, kFrame, 15}, {1.f, kFrame, 60},   {12.f, kFrame, 720}, {0.1f, 0.25f, 1},
+        {0.25f, 0.25f, 1},  {0.3f, 0.25f, 2},    {0.75f, 0.25f, 3},   {0.001f, 0.f, -1},
     };
     for (Drive d : {Drive::Updater, Drive::Direct}) {
         for (const DelayCase& c : cases) {
-            SCOPED_TRACE(std::string(flowtest::driveName(d)) + " delay " + std::to_string(c.seconds) +
-                         " dt " + std::to_string(c.dt));
+            SCOPED_TRACE(std::string(flowtest::driveName(d)) + " delay " + std::to_string(c.seconds) + " dt " +
+                         std::to_string(c.dt));
             restart(d);
             cnxFlowManager::createFlow()->delay(c.seconds)->once(mark("after"));
             EXPECT_EQ(frameOf("after"), -1) << "ran before any update";
@@ -61,13 +60,8 @@ TEST_F(FlowTiming, LeftoverTimeCarriesBetweenDelays) {
     for (const ChainCase& c : cases) {
         SCOPED_TRACE("dt " + std::to_string(c.dt));
         restart();
-        cnxFlowManager::createFlow()
-            ->delay(0.1f)
-            ->once(mark("A"))
-            ->delay(0.1f)
-            ->once(mark("B"))
-            ->delay(0.1f)
-            ->once(mark("C"));
+        cnxFlowManager::createFlow()->delay(0.1f)->once(mark("A"))->delay(0.1f)->once(mark("B"))->delay(0.1f)->once(
+            mark("C"));
         frames(20, c.dt);
         EXPECT_EQ(events, c.expected);
     }

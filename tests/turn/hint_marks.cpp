@@ -50,9 +50,8 @@ TEST_P(HintMarkSizes, GroupShowsMarkOfItsSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HintMarkSizes,
-                         ::testing::Values(MarkCase{4, "R", "R"}, MarkCase{5, "Rr", "R"},
-                                           MarkCase{6, "Rr", "Rr"}, MarkCase{7, "Rb", "Rr"},
-                                           MarkCase{8, "Rb", "Rb"}, MarkCase{9, "Rd", "Rb"},
+                         ::testing::Values(MarkCase{4, "R", "R"}, MarkCase{5, "Rr", "R"}, MarkCase{6, "Rr", "Rr"},
+                                           MarkCase{7, "Rb", "Rr"}, MarkCase{8, "Rb", "Rb"}, MarkCase{9, "Rd", "Rb"},
                                            MarkCase{10, "Rd", "Rd"}),
                          [](const ::testing::TestParamInfo<MarkCase>& info) {
                              return "Reds" + std::to_string(info.param.reds);

@@ -117,19 +117,19 @@ TEST_P(HintStuckHolds, NoShuffleWhileHeld) {
 
 INSTANTIATE_TEST_SUITE_P(
     Holds, HintStuckHolds,
-    ::testing::Values(
-        Hold{"HintsOff", [](HintStuck&) { HintManager::getInstance().set_HintsEnabled(false); },
-             [](HintStuck&) { HintManager::getInstance().set_HintsEnabled(true); }},
-        Hold{"CellRejectsFalls", [](HintStuck& t) { t.middle()->RejectsFallInside(); },
-             [](HintStuck& t) { t.middle()->AcceptsFallInside(); }},
-        Hold{"BlasterLaunching", [](HintStuck&) { HintManager::getInstance().IncreaseNoShuffleCount(); },
-             [](HintStuck&) { HintManager::getInstance().DecreaseNoShuffleCount(); }},
-        Hold{"FallBlocker", [](HintStuck&) { FallManager::getInstance().IncreaseWaitingFallBlocker(); },
-             [](HintStuck&) { FallManager::getInstance().DecreaseWaitingFallBlocker(); }},
-        Hold{"MechanicAnimation", [](HintStuck&) { FallManager::getInstance().IncreaseMechanicAnimation(); },
-             [](HintStuck&) { FallManager::getInstance().DecreaseMechanicAnimation(); }},
-        Hold{"GoalItemCollecting", [](HintStuck&) { FallManager::getInstance().IncreaseStatAnimation(); },
-             [](HintStuck&) { FallManager::getInstance().DecreaseStatAnimation(); }}),
+    ::testing::Values(Hold{"HintsOff", [](HintStuck&) { HintManager::getInstance().set_HintsEnabled(false); },
+                           [](HintStuck&) { HintManager::getInstance().set_HintsEnabled(true); }},
+                      Hold{"CellRejectsFalls", [](HintStuck& t) { t.middle()->RejectsFallInside(); },
+                           [](HintStuck& t) { t.middle()->AcceptsFallInside(); }},
+                      Hold{"BlasterLaunching", [](HintStuck&) { HintManager::getInstance().IncreaseNoShuffleCount(); },
+                           [](HintStuck&) { HintManager::getInstance().DecreaseNoShuffleCount(); }},
+                      Hold{"FallBlocker", [](HintStuck&) { FallManager::getInstance().IncreaseWaitingFallBlocker(); },
+                           [](HintStuck&) { FallManager::getInstance().DecreaseWaitingFallBlocker(); }},
+                      Hold{"MechanicAnimation",
+                           [](HintStuck&) { FallManager::getInstance().IncreaseMechanicAnimation(); },
+                           [](HintStuck&) { FallManager::getInstance().DecreaseMechanicAnimation(); }},
+                      Hold{"GoalItemCollecting", [](HintStuck&) { FallManager::getInstance().IncreaseStatAnimation(); },
+                           [](HintStuck&) { FallManager::getInstance().DecreaseStatAnimation(); }}),
     [](const ::testing::TestParamInfo<Hold>& info) { return std::string(info.param.name); });
 
 // A won level is never shuffled, however stuck its board.

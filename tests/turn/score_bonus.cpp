@@ -36,8 +36,10 @@ TEST_F(Bonus, NoSpareMoveFinishesAtOnce) {
 // worth 2000 in white, the rockets then fire and add their own scores, and
 // the board ends at rest with nothing of the bonus left on screen.
 TEST_F(Bonus, SpareMovesBecomeRocketsThatAllFire) {
+    // clang-format off
     play({"C9  C9  C9",
           "R   G   B"});
+    // clang-format on
     const int start = frame();
     startBonus(5);
     ASSERT_EQ(bonus().get_Trails(), 3);
@@ -47,8 +49,10 @@ TEST_F(Bonus, SpareMovesBecomeRocketsThatAllFire) {
     EXPECT_EQ(screen.shown, (std::vector<int>{2, 1, 0}));
     // The first leaves in the first frame, the others once 0.2 s and 0.4 s have passed.
     EXPECT_EQ(screen.shownFrames, (std::vector<int>{start + 1, start + 12, start + 24}));
+    // clang-format off
     EXPECT_EQ(pic(), normalized({"C9  C9  C9",
                                  "H   H   H"}));
+    // clang-format on
     EXPECT_EQ(bonus().get_Converted(), 3);
     EXPECT_EQ(score(), 3 * EndLevelBonus::kPointsPerMove);
     EXPECT_EQ(trailsOnScreen(), 0);
@@ -65,8 +69,10 @@ TEST_F(Bonus, SpareMovesBecomeRocketsThatAllFire) {
     EXPECT_EQ(finishedCalls, 1);
     // The first rocket sets the other two off; each counts its own 250.
     EXPECT_EQ(score(), 3 * EndLevelBonus::kPointsPerMove + 3 * HorizontalRocketItem::kScore);
+    // clang-format off
     EXPECT_EQ(pic(), normalized({".   .   .",
                                  "C9  C9  C9"}));
+    // clang-format on
     expectAtRest();
     step(61);
     EXPECT_TRUE(floatingNumbers().empty());
@@ -117,8 +123,10 @@ TEST_F(Bonus, EndsAfterExactlyFifteenQuietFrames) {
 // Rockets already on the board fire too, top row first, 0.2 s apart; bombs
 // are passed (and kept from fusing) but never set off.
 TEST_F(Bonus, BoardRocketsFireFromTheTopRowDown) {
+    // clang-format off
     play({"H   C9  C9",
           "*  C9  V"});
+    // clang-format on
     engine::Ptr<SpecialItem> top(dynamic_cast<SpecialItem*>(item(0, 1)));
     engine::Ptr<SpecialItem> bottom(dynamic_cast<SpecialItem*>(item(2, 0)));
     engine::Ptr<SpecialItem> bomb(dynamic_cast<SpecialItem*>(item(0, 0)));
@@ -138,8 +146,10 @@ TEST_F(Bonus, BoardRocketsFireFromTheTopRowDown) {
     EXPECT_EQ(bottomFired - topFired, 12);
     EXPECT_FALSE(bomb->fired);
     EXPECT_TRUE(bomb->noCombo);
+    // clang-format off
     EXPECT_EQ(pic(), normalized({".   C8  .",
                                  "*  C9  C7"}));
+    // clang-format on
     EXPECT_EQ(score(), 2 * HorizontalRocketItem::kScore);
     expectAtRest();
 }

@@ -18,9 +18,11 @@ protected:
 // next to it, all in one number in the group's colour at the tapped cell,
 // scaled with the board; the obstacle shows no number of its own.
 TEST_F(FloatingScore, BlastWithBubblesAndNeighbourIsOneGainAtTheTappedCell) {
+    // clang-format off
     play({"C1  .   .",
           "R   R+b  G",
           "R+b  B   G"});
+    // clang-format on
     std::vector<int> barTotals;
     ScoreManager::getInstance().scoreBarUpdater = [&](int total) { barTotals.push_back(total); };
     grid->UserPerfomedTouchOnCell(cell(0, 1));

@@ -38,9 +38,7 @@ class ShuffleBoards : public ShuffleFixture, public ::testing::WithParamInterfac
 TEST_P(ShuffleBoards, LeavesAPairAndTheSameItems) {
     const ShuffleCase& c = GetParam();
     shuffleBoard(c.picture);
-    if (c.stuck) {
-        ASSERT_EQ(tappableCubeGroups(), 0) << "the case must start stuck";
-    }
+    if (c.stuck) { ASSERT_EQ(tappableCubeGroups(), 0) << "the case must start stuck"; }
     const std::vector<std::string> before = tokens();
     const std::map<Cell*, Item*> was = occupants();
     std::set<Item*> items;
@@ -76,34 +74,43 @@ TEST_P(ShuffleBoards, LeavesAPairAndTheSameItems) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boards, ShuffleBoards,
-    ::testing::Values(ShuffleCase{"Checker",
+INSTANTIATE_TEST_SUITE_P(Boards, ShuffleBoards,
+                         ::testing::Values(ShuffleCase{"Checker",
+                                                       // clang-format off
                                   {"R  B  G",
                                    "Y  R  B",
                                    "G  Y  R"},
-                                  true},
-                      ShuffleCase{"Holes",
+                                                       // clang-format on
+                                                       true},
+                                           ShuffleCase{"Holes",
+                                                       // clang-format off
                                   {"R  B  #",
                                    "G  #  R",
                                    "B  Y  G"},
-                                  true},
-                      ShuffleCase{"ObstaclesAndEmptyCells",
+                                                       // clang-format on
+                                                       true},
+                                           ShuffleCase{"ObstaclesAndEmptyCells",
+                                                       // clang-format off
                                   {"R  C  B",
                                    ".  G  R",
                                    "B  C  G"},
-                                  true},
-                      ShuffleCase{"OneColourTwice",
+                                                       // clang-format on
+                                                       true},
+                                           ShuffleCase{"OneColourTwice",
+                                                       // clang-format off
                                   {"R  B",
                                    "G  R"},
-                                  true},
-                      ShuffleCase{"NineByNine", StuckNineByNine(), true},
-                      // The dice shuffles a board that still has a move.
-                      ShuffleCase{"AlreadyHasAMove",
+                                                       // clang-format on
+                                                       true},
+                                           ShuffleCase{"NineByNine", StuckNineByNine(), true},
+                                           // The dice shuffles a board that still has a move.
+                                           ShuffleCase{"AlreadyHasAMove",
+                                                       // clang-format off
                                   {"R  R  B",
                                    "G  Y  B"},
-                                  false}),
-    [](const auto& info) { return std::string(info.param.name); });
+                                                       // clang-format on
+                                                       false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ScriptedCase {
     const char* name;
@@ -135,11 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Draws, ShuffleScripted,
                              // Green would stay on (3,0): the pass swaps it with its left position.
                              ScriptedCase{"SwapWithThePrevious", {"R  B  R  G"}, {0, 0, 0, 1}, {"R  R  G  B"}, 4},
                              // Blue drawn of red and blue; the first item would stay: swapped with the second.
-                             ScriptedCase{"PairColourDrawnAndFirstSwapped",
-                                          {"R  B  R  B"},
-                                          {1, 0, 0, 0, 0},
-                                          {"B  B  R  R"},
-                                          5},
+                             ScriptedCase{
+                                 "PairColourDrawnAndFirstSwapped", {"R  B  R  B"}, {1, 0, 0, 0, 0}, {"B  B  R  R"}, 5},
                              // Three reds: the two nearest the end fill the anchors, the first one is shuffled.
                              ScriptedCase{"ThirdPairItemShuffled", {"R  B  R  B  R"}, {}, {"R  R  B  B  R"}, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -148,9 +152,11 @@ using ShuffleTiming = ShuffleFixture;
 
 // Cubes falling into the shuffle, or taps taken while sprites still move.
 TEST_F(ShuffleTiming, HoldsTheBoardForOnePointThreeSeconds) {
+    // clang-format off
     shuffleBoard({"R  G",
                   ".  B",
                   "B  R"});
+    // clang-format on
     falls().SceneReloadedSetups();
     falls().StartRunning();
     schedulerNode->schedule([](float) { FallManager::getInstance().Update(); }, "fallUpdate");
@@ -175,8 +181,10 @@ TEST_F(ShuffleTiming, HoldsTheBoardForOnePointThreeSeconds) {
 
 // Hints that never come back after a shuffle, or come back twice or early.
 TEST_F(ShuffleTiming, RestoresHintsAfterPointEightSeconds) {
+    // clang-format off
     shuffleBoard({"R  B",
                   "G  R"});
+    // clang-format on
     const int start = frame();
     ASSERT_TRUE(ShuffleManager::TryShuffle(grid.get()));
     EXPECT_EQ(shuffles().get_ShuffleCount(), 1);

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "game/board/ItemFactory.h"
 #include "game/board/MatchGroup.h"
 #include "game/board/SpriteBasedItem.h"
-#include "game/board/ItemFactory.h"
 #include "game/turn/ShuffleManager.h"
 #include "tests/board/BoardFixture.h"
 

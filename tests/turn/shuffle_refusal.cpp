@@ -34,21 +34,29 @@ TEST_P(ShuffleRefusal, LeavesTheBoardAndTheRandomSourceAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Boards, ShuffleRefusal,
                          ::testing::Values(RefusedCase{"RocketWithoutPairs",
+                                                       // clang-format off
                                                        {"R  B  R",
                                                         "B  H  G"}},
+                                           // clang-format on
                                            RefusedCase{"RocketBesidePairs", {"R  R  H"}},
                                            RefusedCase{"AllColoursDifferent",
+                                                       // clang-format off
                                                        {"R  B  G",
                                                         "Y  P  O"}},
+                                           // clang-format on
                                            RefusedCase{"TooFewCubes", {"R  .  B"}},
                                            RefusedCase{"ObstaclesKeepCubesApart",
+                                                       // clang-format off
                                                        {"R  C  R",
                                                         "C  B  C",
                                                         "B  C  G"}},
+                                           // clang-format on
                                            RefusedCase{"HolesKeepCubesApart",
+                                                       // clang-format off
                                                        {"R  #  R",
                                                         "#  B  #",
                                                         "B  #  G"}},
+                                           // clang-format on
                                            RefusedCase{"OnlyObstacles", {"C  C", "C  ."}},
                                            RefusedCase{"Empty", {".  .", ".  ."}}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -56,8 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Boards, ShuffleRefusal,
 // A refusal answers at once however often it is asked: the caller never
 // waits on a board that no arrangement can help.
 TEST_F(ShuffleRefusal, AskingAgainStaysRefused) {
+    // clang-format off
     shuffleBoard({"R  B  G",
                   "Y  P  O"});
+    // clang-format on
     for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(ShuffleManager::TryShuffle(grid.get()));
     EXPECT_FALSE(ShuffleManager::TryShuffle(nullptr));
 }
@@ -67,8 +77,10 @@ using ShuffleLifecycle = ShuffleFixture;
 // A hint restore left over from a level that is gone reaches a destroyed
 // manager or the next level's hints.
 TEST_F(ShuffleLifecycle, PendingRestoreDiesWithTheLevel) {
+    // clang-format off
     shuffleBoard({"R  B",
                   "G  R"});
+    // clang-format on
     ASSERT_TRUE(ShuffleManager::TryShuffle(grid.get()));
     ShuffleManager::cleanUp();
     EXPECT_EQ(ShuffleManager::getIfExists(), nullptr);
@@ -76,8 +88,10 @@ TEST_F(ShuffleLifecycle, PendingRestoreDiesWithTheLevel) {
     EXPECT_TRUE(restoreFrames.empty());
 
     ShuffleManager::getInstance().set_RestoreHints([this] { restoreFrames.push_back(frame()); });
+    // clang-format off
     shuffleBoard({"R  B",
                   "G  R"});
+    // clang-format on
     ASSERT_TRUE(ShuffleManager::TryShuffle(grid.get()));
     shuffles().SceneReloadedSetups();
     EXPECT_EQ(shuffles().get_ShuffleCount(), 0);
@@ -88,8 +102,10 @@ TEST_F(ShuffleLifecycle, PendingRestoreDiesWithTheLevel) {
 // Without a level's scheduler node the delayed call would never run and
 // hints would stay off for good.
 TEST_F(ShuffleLifecycle, RestoresAtOnceWithoutASchedulerNode) {
+    // clang-format off
     shuffleBoard({"R  B",
                   "G  R"});
+    // clang-format on
     builder->get_Context().schedulerNode = nullptr;
     const int now = frame();
     ASSERT_TRUE(ShuffleManager::TryShuffle(grid.get()));

@@ -17,7 +17,10 @@ struct Screen : Layer {
         setTouchEnabled(true);
         setKeyboardEnabled(true);
     }
-    bool onTouchBegan(const Touch&) override { ++touches; return true; }
+    bool onTouchBegan(const Touch&) override {
+        ++touches;
+        return true;
+    }
     void onKeyPressed(KeyEvent& e) override {
         ++keys;
         e.handled = true;

@@ -26,8 +26,7 @@ protected:
 // Percent is clamped to 0..100 whatever a caller computes (a score above
 // the top star, a negative count, a division by zero).
 TEST_F(PictureWidgetTest, LoadingBarPercentIsClamped) {
-    const std::pair<float, float> cases[] = {{42.5f, 42.5f}, {-5, 0},   {150, 100},
-                                             {NAN, 0},       {INFINITY, 100}, {0, 0}};
+    const std::pair<float, float> cases[] = {{42.5f, 42.5f}, {-5, 0}, {150, 100}, {NAN, 0}, {INFINITY, 100}, {0, 0}};
     Ptr<LoadingBar> bar = LoadingBar::create("bar.png");
     for (auto [in, out] : cases) {
         bar->setPercent(in);

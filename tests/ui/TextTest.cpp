@@ -32,11 +32,8 @@ TEST_F(TextTest, ContentSizeFromTheEstimate) {
         Size expected;
     };
     const Case cases[] = {
-        {"", 20, {0, 24}},
-        {"12", 20, {22, 24}},
-        {"你好", 20, {40, 24}},
-        {"ab\nabcd", 10, {22, 24}},
-        {"Lv你", 40, {84, 48}},
+        {"", 20, {0, 24}},          {"12", 20, {22, 24}},   {"你好", 20, {40, 24}},
+        {"ab\nabcd", 10, {22, 24}}, {"Lv你", 40, {84, 48}},
     };
     for (const Case& c : cases) {
         Ptr<Text> t = Text::create(c.text, "", c.size);
@@ -124,8 +121,7 @@ TEST_F(TextTest, BitmapTextFollowsItsStyle) {
 
     const DrawList list = drawn(*t);
     ASSERT_EQ(list.commands.size(), 9u);
-    for (size_t i = 0; i + 1 < list.commands.size(); ++i)
-        EXPECT_EQ(list.commands[i].color, (Color4{0, 0, 64, 200}));
+    for (size_t i = 0; i + 1 < list.commands.size(); ++i) EXPECT_EQ(list.commands[i].color, (Color4{0, 0, 64, 200}));
     const DrawCommand& fill = list.commands.back();
     EXPECT_EQ(fill.color, (Color4{255, 255, 0, 255}));
     EXPECT_EQ(fill.text, "123");
@@ -180,9 +176,7 @@ TEST_F(TextTest, ButtonTitleDrawsOverThePicture) {
     EXPECT_EQ(list.commands[0].text, "开始");
     EXPECT_EQ(list.commands[0].hAlign, 0);
     EXPECT_EQ(quadSize(list.commands[0]), (Size{200, 80}));
-    if (haveSystemFonts()) {
-        EXPECT_EQ(base(list.commands[0].font), "wqy-microhei.ttc");
-    }
+    if (haveSystemFonts()) { EXPECT_EQ(base(list.commands[0].font), "wqy-microhei.ttc"); }
 }
 
 }  // namespace

@@ -65,7 +65,10 @@ TEST_F(WidgetInputTest, DisabledButtonLetsTouchesThroughEnabledSwallows) {
     Ptr<Layer> behind = Layer::create();
     int behindTouches = 0;
     Ptr<TouchListener> l = TouchListener::create();
-    l->onTouchBegan = [&](const Touch&) { ++behindTouches; return true; };
+    l->onTouchBegan = [&](const Touch&) {
+        ++behindTouches;
+        return true;
+    };
     behind->addEventListener(l);
     scene->addChild(behind, -1);
 
