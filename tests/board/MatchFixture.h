@@ -22,8 +22,8 @@
 #include "game/board/MatchGroup.h"
 #include "game/board/SolidColorItem.h"
 #include "game/board/SpriteBasedItem.h"
-#include "tests/support/BoardNotation.h"
 #include "game/level/LevelContext.h"
+#include "tests/support/BoardNotation.h"
 
 namespace matchtest {
 

@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "game/board/FallManager.h"
 #include "game/board/TapListener.h"
 #include "game/level/Level.h"
 #include "game/powerups/SpecialItem.h"
-#include "game/board/FallManager.h"
 #include "game/turn/HintManager.h"
 #include "tests/powerups/PowerUpFixture.h"
 
