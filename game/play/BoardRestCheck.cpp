@@ -1,11 +1,11 @@
 #include "game/play/BoardRestCheck.h"
 
 #include "game/board/Cell.h"
+#include "game/board/FallManager.h"
 #include "game/board/Grid.h"
 #include "game/board/Item.h"
 #include "game/board/TapListener.h"
 #include "game/level/Level.h"
-#include "game/board/FallManager.h"
 
 namespace {
 

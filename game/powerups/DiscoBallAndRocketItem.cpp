@@ -5,10 +5,10 @@
 #include "game/board/BoardLevel.h"
 #include "game/board/Cell.h"
 #include "game/board/CollectorItemsController.h"
+#include "game/board/FallManager.h"
 #include "game/powerups/HorizontalRocketItem.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/powerups/PowerUpPictures.h"
-#include "game/board/FallManager.h"
 #include "game/turn/ScoreManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
 

@@ -2,10 +2,10 @@
 
 #include "engine/actions/Actions.h"
 #include "game/board/Cell.h"
+#include "game/board/FallManager.h"
 #include "game/board/Mathf.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/services/SoundManager.h"
-#include "game/board/FallManager.h"
 #include "game/turn/ScoreManager.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include "engine/actions/Actions.h"
 #include "game/board/Cell.h"
+#include "game/board/FallManager.h"
 #include "game/board/Grid.h"
 #include "game/powerups/ParticleLibrary.h"
 #include "game/powerups/PowerUpPictures.h"
 #include "game/services/SoundManager.h"
-#include "game/board/FallManager.h"
 #include "game/turn/ScoreManager.h"
 
 namespace {

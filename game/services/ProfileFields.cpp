@@ -305,7 +305,8 @@ bool ProfileFields::ReadFile(GameManager& profile, const std::string& path, std:
         }
         // Copied into the profile's own store: the file itself is never written.
         engine::SettingsStore& store = profile.get_Store();
-        for (const auto& [key, value] : *entries) {
+        for (const auto& entry : *entries) {
+            const std::string& key = entry.first;  // a named reference: lambdas may capture it
             std::visit(
                 [&store, &key](const auto& v) {
                     using T = std::decay_t<decltype(v)>;
@@ -315,7 +316,7 @@ bool ProfileFields::ReadFile(GameManager& profile, const std::string& path, std:
                     if constexpr (std::is_same_v<T, std::string>) store.setString(key, v);
                     if constexpr (std::is_same_v<T, engine::SettingsStore::Blob>) store.setData(key, v);
                 },
-                value);
+                entry.second);
         }
         profile.load();
         return true;

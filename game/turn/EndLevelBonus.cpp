@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/board/CanCastShadowComponent.h"
 #include "game/board/Cell.h"
+#include "game/board/FallManager.h"
 #include "game/board/Grid.h"
 #include "game/board/Item.h"
 #include "game/board/ListExt.h"
@@ -19,7 +20,6 @@
 #include "game/powerups/ParticleLibrary.h"
 #include "game/powerups/SpecialItem.h"
 #include "game/services/SoundManager.h"
-#include "game/board/FallManager.h"
 #include "game/turn/ScoreManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
 

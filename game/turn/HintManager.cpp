@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "game/board/Cell.h"
 #include "game/board/Ext.h"
+#include "game/board/FallManager.h"
 #include "game/board/Grid.h"
 #include "game/board/ISpecialItem.h"
 #include "game/board/ImageLibrary.h"
@@ -17,7 +18,6 @@
 #include "game/board/SolidColorItem.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBuilder.h"
-#include "game/board/FallManager.h"
 #include "game/turn/ShuffleManager.h"
 #include "game/turn/SlowCheckTime.h"
 
