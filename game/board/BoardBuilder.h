@@ -10,6 +10,7 @@
 #include "game/board/ItemType.h"
 #include "game/board/MatchType.h"
 
+class BoardLevel;
 class Cell;
 class IGoalPanel;
 class Item;
@@ -33,4 +34,6 @@ public:
     virtual IGoalPanel* get_GoalPanel() const = 0;
     virtual engine::Node* get_LayoutRoot() const = 0;
     virtual engine::Node* get_BoardNode() const = 0;
+    // The level it is building or has built; none before.
+    virtual BoardLevel* get_BoardLevel() const = 0;
 };

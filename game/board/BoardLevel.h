@@ -40,6 +40,10 @@ public:
     virtual void DecreaseGoal(ItemType kind, bool flag) = 0;
     virtual bool HasGoalOf(ItemType kind) = 0;
     virtual bool IsGoalsCompleted() const = 0;
+    // The level was won (its goals met and the win started).
+    virtual bool get_GoalsCompleted() const = 0;
+    // The score thresholds of the three stars.
+    virtual const std::vector<int32_t>& get_Stars() const = 0;
     virtual bool CanBeCollected(ItemType kind) const = 0;
     virtual void StopRefillIfNeeded(ItemType kind) = 0;
 

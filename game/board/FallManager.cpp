@@ -6,12 +6,13 @@
 
 #include "engine/core/Node.h"
 #include "engine/platform/Log.h"
+#include "game/board/BoardBuilder.h"
+#include "game/board/BoardInPlay.h"
+#include "game/board/BoardLevel.h"
 #include "game/board/Cell.h"
 #include "game/board/FallAnimation.h"
 #include "game/board/Grid.h"
 #include "game/board/Item.h"
-#include "game/level/Level.h"
-#include "game/level/LevelBuilder.h"
 #include "game/services/CounterCheck.h"
 #include "game/services/LevelSlot.h"
 
@@ -40,8 +41,8 @@ void FallManager::cleanUp() {
 FallManager* FallManager::getIfExists() { return LevelSlot<FallManager>::IfExists(); }
 
 void FallManager::SceneReloadedSetups() {
-    level = levelBuilder ? (levelBuilder->currentLevel ? levelBuilder->currentLevel : LevelBuilder::get_ActiveLevel())
-                         : LevelBuilder::get_ActiveLevel();
+    BoardLevel* built = levelBuilder ? levelBuilder->get_BoardLevel() : nullptr;
+    level = built ? built : BoardInPlay::Level();
     grid = level ? level->get_Grid() : nullptr;
     mechanicAnimations = 0;
     statAnimations = 0;

@@ -21,8 +21,8 @@
 class Cell;
 class FallAnimation;
 class Grid;
-class Level;
-class LevelBuilder;
+class BoardBuilder;
+class BoardLevel;
 
 template <class T>
 class LevelSlot;
@@ -42,7 +42,7 @@ public:
     static FallManager* getIfExists();
 
     // Set by the level builder before each level's setup.
-    void set_LevelBuilder(LevelBuilder* builder) { levelBuilder = builder; }
+    void set_LevelBuilder(BoardBuilder* builder) { levelBuilder = builder; }
     // Takes level and grid from the builder, zeroes the counters and
     // `running`, and rebuilds the cell lists in walk order.
     void SceneReloadedSetups();
@@ -94,7 +94,7 @@ public:
     float get_StackThresholdY() const { return stackThresholdY; }
     const std::vector<Cell*>& get_RefillCells() const { return refillCells; }
     const std::vector<Cell*>& get_ExistingCells() const { return existingCells; }
-    Level* get_Level() const { return level; }
+    BoardLevel* get_Level() const { return level; }
 
 private:
     friend class LevelSlot<FallManager>;
@@ -104,9 +104,9 @@ private:
     void RefillCell(Cell* cell);
     void UpdateFallAnimations();
 
-    LevelBuilder* levelBuilder = nullptr;
+    BoardBuilder* levelBuilder = nullptr;
     Grid* grid = nullptr;
-    Level* level = nullptr;
+    BoardLevel* level = nullptr;
     std::vector<Cell*> refillCells;
     std::vector<Cell*> existingCells;
     int32_t mechanicAnimations = 0;  // not clamped: negative is a bug to see

@@ -2,11 +2,12 @@
 
 #include "engine/core/Node.h"
 #include "engine/platform/Log.h"
+#include "game/board/BoardBuilder.h"
+#include "game/board/BoardInPlay.h"
+#include "game/board/BoardLevel.h"
 #include "game/board/Cell.h"
 #include "game/board/FallManager.h"
 #include "game/board/Grid.h"
-#include "game/level/Level.h"
-#include "game/level/LevelBuilder.h"
 #include "game/services/CounterCheck.h"
 #include "game/services/LevelSlot.h"
 
@@ -17,9 +18,9 @@ int32_t& BlockRequests() { return LevelSlot<TapListener::PerLevel>::Get("TapList
 }  // namespace
 
 bool TapListener::IsTapRefused() {
-    Level* level = LevelBuilder::get_ActiveLevel();
+    BoardLevel* level = BoardInPlay::Level();
     if (!level) return true;
-    if (level->movesUsed >= level->moveCount) return true;
+    if (level->get_MovesLeft() <= 0) return true;
     if (level->IsGoalsCompleted()) return true;
     if (BlockRequests() > 0) return true;
     return FallManager::getInstance().AreThereMechanicAnimations();
@@ -27,11 +28,12 @@ bool TapListener::IsTapRefused() {
 
 Cell* TapListener::GetTouchedCell(const engine::Touch& touch) {
     if (IsTapRefused()) return nullptr;
-    Level* level = LevelBuilder::get_ActiveLevel();
+    BoardLevel* level = BoardInPlay::Level();
     Grid* grid = level->get_Grid();
-    LevelBuilder* builder = level->get_Builder();
-    if (!grid || !builder || !builder->boardNode) return nullptr;
-    return FindCellAt(*grid, builder->boardNode->convertToNodeSpace(touch.location));
+    BoardBuilder* builder = level->get_BoardBuilder();
+    engine::Node* boardNode = builder ? builder->get_BoardNode() : nullptr;
+    if (!grid || !boardNode) return nullptr;
+    return FindCellAt(*grid, boardNode->convertToNodeSpace(touch.location));
 }
 
 Cell* TapListener::FindCellAt(const Grid& grid, engine::Vec2 point) {

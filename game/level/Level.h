@@ -75,6 +75,8 @@ public:
     bool IsGoalCompleted(ItemType kind) const;
     // Items flying to the panel count as done.
     bool IsGoalsCompleted() const override;
+    bool get_GoalsCompleted() const override { return goalsCompleted; }
+    const std::vector<int32_t>& get_Stars() const override { return stars; }
     bool CanBeCollected(ItemType kind) const override;
     // Run whenever an item starts flying to the panel.
     void PreCheckDecreaseGoal(ItemType kind) override;

@@ -227,7 +227,8 @@ void LevelBuilder::CreateAndSetCurrentLevel() {
     level->name = levelData->name;
     level->set_Builder(this);
     level->set_PotionColors(PotionColors(*levelData));
-    currentLevel = context->activeLevel = level.get();
+    currentLevel = level.get();
+    context->activeLevel = currentLevel;
 
     grid = BuildGrid(levelData->width, levelData->height, level->get_Groups());
     grid->level = level.get();
@@ -705,9 +706,12 @@ void LevelBuilder::cleanUp() {
 
 // ---- the active level ----
 
+BoardLevel* LevelBuilder::get_BoardLevel() const { return currentLevel; }
+
 Level* LevelBuilder::get_ActiveLevel() {
     const LevelContext* active = LevelContext::Active();
-    return active ? active->activeLevel : nullptr;
+    // The builder puts only levels there.
+    return active ? static_cast<Level*>(active->activeLevel) : nullptr;
 }
 
 void LevelBuilder::set_ActiveLevel(Level* level) {

@@ -129,6 +129,7 @@ public:
     IGoalPanel* get_GoalPanel() const override { return scene; }
     engine::Node* get_LayoutRoot() const override { return layoutRoot.get(); }
     engine::Node* get_BoardNode() const override { return boardNode.get(); }
+    BoardLevel* get_BoardLevel() const override;
 
     // ---- the active level ----
     // The level being played on this thread; every part of the board

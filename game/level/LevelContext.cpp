@@ -30,6 +30,7 @@ LevelContext::~LevelContext() {
     }
     if (active == this) {
         active = nullptr;
+        SetActive(nullptr);
         BindNone();
     }
 }
@@ -38,6 +39,7 @@ LevelContext* LevelContext::Active() { return active; }
 
 void LevelContext::Activate() {
     active = this;
+    SetActive(this);
     LevelSlot<ImageLibrary>::Bind(&images_);
     LevelSlot<ParticleLibrary>::Bind(&particles_);
     LevelSlot<Cell::PerLevel>::Bind(&cells_);
@@ -76,6 +78,7 @@ LevelContext::Scope::~Scope() {
         previous_->Activate();
     } else {
         active = nullptr;
+        SetActive(nullptr);
         BindNone();
     }
 }

@@ -14,6 +14,7 @@
 // holds a Scope.
 #include <memory>
 
+#include "game/board/BoardInPlay.h"
 #include "game/board/BubbleController.h"
 #include "game/board/Cell.h"
 #include "game/board/CollectorItemsController.h"
@@ -34,7 +35,10 @@ class Node;
 }
 class Level;
 
-class LevelContext {
+// The level being played and the per-level nodes under the layout root
+// (set by the builder; none before the build and after tear-down) are the
+// BoardInPlay fields.
+class LevelContext : public BoardInPlay {
 public:
     // Made active on this thread.
     LevelContext();
@@ -59,12 +63,6 @@ public:
     private:
         LevelContext* previous_;
     };
-
-    // The level being played and the per-level nodes under the layout root
-    // (set by the builder; none before the build and after tear-down).
-    Level* activeLevel = nullptr;
-    engine::Node* schedulerNode = nullptr;
-    engine::Node* pmUpdateNode = nullptr;
 
 private:
     template <class T>

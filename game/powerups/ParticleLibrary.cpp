@@ -6,8 +6,9 @@
 #include <memory>
 
 #include "engine/actions/Actions.h"
-#include "game/level/Level.h"
-#include "game/level/LevelBuilder.h"
+#include "game/board/BoardBuilder.h"
+#include "game/board/BoardInPlay.h"
+#include "game/board/BoardLevel.h"
 
 namespace {
 
@@ -282,9 +283,9 @@ void ParticleLibrary::init() {
 }
 
 engine::Node* ParticleLibrary::EffectLayer() {
-    Level* level = LevelBuilder::get_ActiveLevel();
-    LevelBuilder* builder = level ? level->get_Builder() : nullptr;
-    return builder ? builder->boardNode.get() : nullptr;
+    BoardLevel* level = BoardInPlay::Level();
+    BoardBuilder* builder = level ? level->get_BoardBuilder() : nullptr;
+    return builder ? builder->get_BoardNode() : nullptr;
 }
 
 // ---- playing ----

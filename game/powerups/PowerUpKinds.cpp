@@ -5,10 +5,9 @@
 // where the disco combos get their colour from the group's first ball.
 #include <vector>
 
+#include "game/board/BoardInPlay.h"
 #include "game/board/ItemKind.h"
 #include "game/board/TiledEditorId.h"
-#include "game/level/Level.h"
-#include "game/level/LevelBuilder.h"
 #include "game/powerups/BombItem.h"
 #include "game/powerups/DiscoBallAndBombItem.h"
 #include "game/powerups/DiscoBallAndRocketItem.h"
@@ -105,7 +104,7 @@ PLIMBO_KIND(DiscoBall) {
         .setup = [](Item& item, const ItemDescription& description, engine::Node*) {
             const bool discoId = description.editorId >= 84 && description.editorId <= 89;
             MatchType colour = discoId ? TiledEditorIdColor(description.editorId) : MatchType::None;
-            if (!IsCubeColor(colour)) colour = DiscoBallItem::PickColour(LevelBuilder::get_ActiveLevel());
+            if (!IsCubeColor(colour)) colour = DiscoBallItem::PickColour(BoardInPlay::Level());
             static_cast<DiscoBallItem&>(item).SetTintColor(colour);
         }};
     return kind;

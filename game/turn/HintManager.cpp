@@ -8,6 +8,9 @@
 #include "engine/core/Sprite.h"
 #include "engine/core/SpriteFrameCache.h"
 #include "engine/platform/Log.h"
+#include "game/board/BoardBuilder.h"
+#include "game/board/BoardInPlay.h"
+#include "game/board/BoardLevel.h"
 #include "game/board/Cell.h"
 #include "game/board/Ext.h"
 #include "game/board/FallManager.h"
@@ -16,8 +19,6 @@
 #include "game/board/ImageLibrary.h"
 #include "game/board/Item.h"
 #include "game/board/SolidColorItem.h"
-#include "game/level/Level.h"
-#include "game/level/LevelBuilder.h"
 #include "game/turn/ShuffleManager.h"
 #include "game/turn/SlowCheckTime.h"
 
@@ -47,10 +48,11 @@ HintManager* HintManager::getIfExists() { return LevelSlot<HintManager>::IfExist
 
 void HintManager::cleanUp() { LevelSlot<HintManager>::Drop(); }
 
-void HintManager::SceneReloadedSetups(LevelBuilder* builder) {
+void HintManager::SceneReloadedSetups(BoardBuilder* builder) {
     levelBuilder = builder;
     groups.clear();
-    level = builder && builder->currentLevel ? builder->currentLevel : LevelBuilder::get_ActiveLevel();
+    BoardLevel* built = builder ? builder->get_BoardLevel() : nullptr;
+    level = built ? built : BoardInPlay::Level();
     hintsEnabled = true;
     comboHintsEnabled = true;
     lastOutOfMovesFrame = 0;
@@ -135,7 +137,7 @@ void HintManager::StopSpecialItemMarks() {
 // ---- the stuck board and the last move ----
 
 void HintManager::CheckBoard(const Tally& tally, int32_t frame) {
-    const bool finished = level->goalsCompleted || level->IsGoalsCompleted();
+    const bool finished = level->get_GoalsCompleted() || level->IsGoalsCompleted();
     if (finished || !IsBoardQuiet()) {
         stuckCount = 0;  // the count is of consecutive quiet updates
         return;

@@ -26,8 +26,8 @@
 #include "game/board/MatchGroup.h"
 #include "game/board/MatchType.h"
 
-class Level;
-class LevelBuilder;
+class BoardBuilder;
+class BoardLevel;
 class SolidColorItem;
 
 template <class T>
@@ -48,7 +48,7 @@ public:
     // Per level: takes the builder's level, turns hints and combo hints on,
     // forgets the last out-of-moves frame, the stuck count and any hold on
     // shuffling, and has the shuffle turn hints on again when it is done.
-    void SceneReloadedSetups(LevelBuilder* builder);
+    void SceneReloadedSetups(BoardBuilder* builder);
     // One scan of the board; called by the level every frame before falls.
     void Update();
     // Every cube on the board shows its normal picture again.
@@ -64,7 +64,7 @@ public:
     int32_t get_NoShuffleCount() const { return noShuffleCount; }
     int32_t get_StuckCount() const { return stuckCount; }
     int32_t get_LastOutOfMovesFrame() const { return lastOutOfMovesFrame; }
-    Level* get_Level() const { return level; }
+    BoardLevel* get_Level() const { return level; }
 
     // "image/play/block<colour><mark>.png" for a cube colour and the power-up
     // its group would make (rocket, bomb, disco ball); empty otherwise.
@@ -93,9 +93,9 @@ private:
     static engine::SpriteFrame* NormalFrame(MatchType colour);
     static void ShowFrame(SolidColorItem& cube, engine::SpriteFrame* frame);
 
-    LevelBuilder* levelBuilder = nullptr;
+    BoardBuilder* levelBuilder = nullptr;
     std::vector<MatchGroupPtr> groups;
-    Level* level = nullptr;
+    BoardLevel* level = nullptr;
     bool hintsEnabled = true;
     bool comboHintsEnabled = true;
     int32_t lastOutOfMovesFrame = 0;

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "engine/core/Node.h"
+#include "game/board/BoardInPlay.h"
 #include "game/board/Cell.h"
 #include "game/board/Grid.h"
 #include "game/board/Item.h"
 #include "game/board/ListExt.h"
 #include "game/board/Mathf.h"
-#include "game/level/LevelBuilder.h"
 #include "game/services/GameServices.h"
 
 ShuffleManager& ShuffleManager::getInstance() { return LevelSlot<ShuffleManager>::Get("ShuffleManager"); }
@@ -24,7 +24,7 @@ bool ShuffleManager::TryShuffle(Grid* grid) { return getInstance().Shuffle(grid)
 
 void ShuffleManager::SceneReloadedSetups() {
     shuffleCount = 0;
-    if (engine::Node* scheduler = LevelBuilder::get_SchedulerNode()) scheduler->unschedule(kRestoreHintsKey);
+    if (engine::Node* scheduler = BoardInPlay::SchedulerNode()) scheduler->unschedule(kRestoreHintsKey);
 }
 
 bool ShuffleManager::Shuffle(Grid* grid) {
@@ -126,7 +126,7 @@ void ShuffleManager::ScheduleHintRestore() {
         ShuffleManager* manager = getIfExists();
         if (manager && manager->restoreHints) manager->restoreHints();
     };
-    engine::Node* scheduler = LevelBuilder::get_SchedulerNode();
+    engine::Node* scheduler = BoardInPlay::SchedulerNode();
     if (!scheduler) {
         // No level is being played (a tool, a bare board): nothing would
         // ever run the delayed call, so hints must not stay off.
