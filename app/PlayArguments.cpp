@@ -92,4 +92,12 @@ std::optional<engine::Size> parseSizeArgument(const std::string& value, std::str
     return engine::Size{static_cast<float>(*w), static_cast<float>(*h)};
 }
 
+FileParser fileArgument(std::string option, std::string what) {
+    return [option = std::move(option), what = std::move(what)](const std::string& value,
+                                                                std::string& error) -> std::optional<std::string> {
+        if (value.empty()) error = option + " needs " + what;
+        return value.empty() ? std::nullopt : std::optional(value);
+    };
+}
+
 }  // namespace app

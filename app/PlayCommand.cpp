@@ -23,34 +23,19 @@ void PlayCommand::Configure(CLI::App& app) {
     addParsedOption(app, "--seed", options_.seed, parseSeedArgument,
                     "the random seed of --level (default: from the clock)")
         ->type_name("S");
-    addParsedOption(
-        app, "--replay", options_.replay,
-        [](const std::string& v, std::string& e) -> std::optional<std::string> {
-            if (v.empty()) e = "--replay needs a replay file";
-            return v.empty() ? std::nullopt : std::optional(v);
-        },
-        "play a recorded game in the window (the mouse and keys do nothing)")
+    addParsedOption(app, "--replay", options_.replay, fileArgument("--replay", "a replay file"),
+                    "play a recorded game in the window (the mouse and keys do nothing)")
         ->type_name("FILE");
-    addParsedOption(
-        app, "--trace", options_.trace,
-        [](const std::string& v, std::string& e) -> std::optional<std::string> {
-            if (v.empty()) e = "--trace needs a file name";
-            return v.empty() ? std::nullopt : std::optional(v);
-        },
-        "write every game event to FILE, one JSON line each (docs/trace.md)")
+    addParsedOption(app, "--trace", options_.trace, fileArgument("--trace", "a file name"),
+                    "write every game event to FILE, one JSON line each (docs/trace.md)")
         ->type_name("FILE");
     addParsedOption(
         app, "--frames", options_.frames,
         [](const std::string& v, std::string& e) { return parseCountArgument("--frames", v, 1, kMaxFrames, e); },
         "run N frames, then exit")
         ->type_name("N");
-    addParsedOption(
-        app, "--screenshot", options_.screenshot,
-        [](const std::string& v, std::string& e) -> std::optional<std::string> {
-            if (v.empty()) e = "--screenshot needs a file name";
-            return v.empty() ? std::nullopt : std::optional(v);
-        },
-        "write the last frame as a PNG picture to FILE")
+    addParsedOption(app, "--screenshot", options_.screenshot, fileArgument("--screenshot", "a file name"),
+                    "write the last frame as a PNG picture to FILE")
         ->type_name("FILE");
     addParsedOption(app, "--scale", options_.scale, parseScaleArgument,
                     "window size as a factor of the frame size (default 0.5)")
@@ -58,24 +43,12 @@ void PlayCommand::Configure(CLI::App& app) {
     addParsedOption(app, "--size", options_.frameSize, parseSizeArgument,
                     "frame size in pixels before scaling (default 720x1440)")
         ->type_name("WxH");
-    addParsedOption(
-        app, "--lang", options_.language,
-        [](const std::string& v, std::string& e) -> std::optional<int> {
-            if (v == "en") return 0;
-            if (v == "zh") return 1;
-            e = "--lang takes en or zh, not \"" + v + "\"";
-            return std::nullopt;
-        },
-        "switch the texts to English or Chinese (kept as the player's choice)")
+    addParsedOption(app, "--lang", options_.language, choiceArgument<int>("--lang", {{"en", 0}, {"zh", 1}}),
+                    "switch the texts to English or Chinese (kept as the player's choice)")
         ->type_name("en|zh");
     addParsedOption(
         app, "--host", options_.host,
-        [](const std::string& v, std::string& e) -> std::optional<HostChoice> {
-            if (v == "desktop") return HostChoice::Desktop;
-            if (v == "none") return HostChoice::None;
-            e = "--host takes desktop or none, not \"" + v + "\"";
-            return std::nullopt;
-        },
+        choiceArgument<HostChoice>("--host", {{"desktop", HostChoice::Desktop}, {"none", HostChoice::None}}),
         "who answers ads and analytics: the desktop stand-ins (default in a window)\n"
         "or none (every such feature off; default without a window)")
         ->type_name("desktop|none");

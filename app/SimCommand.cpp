@@ -49,22 +49,12 @@ void SimCommand::Configure(CLI::App& app) {
         ->type_name("hammer|glove|anvil|dice")
         ->trigger_on_parse()
         ->allow_extra_args(false);
-    addParsedOption(
-        app, "--replay", options_.replay,
-        [](const std::string& v, std::string& e) -> std::optional<std::string> {
-            if (v.empty()) e = "--replay needs a replay file";
-            return v.empty() ? std::nullopt : std::optional(v);
-        },
-        "play a recorded game back instead (no --level, --seed or --tap)")
+    addParsedOption(app, "--replay", options_.replay, fileArgument("--replay", "a replay file"),
+                    "play a recorded game back instead (no --level, --seed or --tap)")
         ->type_name("FILE");
-    addParsedOption(
-        app, "--profile", options_.profile,
-        [](const std::string& v, std::string& e) -> std::optional<std::string> {
-            if (v.empty()) e = "--profile needs a profile file";
-            return v.empty() ? std::nullopt : std::optional(v);
-        },
-        "start from this profile: a settings file or the JSON of 'plimbo profile' (default: a fresh\n"
-        "profile); the file is only read")
+    addParsedOption(app, "--profile", options_.profile, fileArgument("--profile", "a profile file"),
+                    "start from this profile: a settings file or the JSON of 'plimbo profile' (default: a fresh\n"
+                    "profile); the file is only read")
         ->type_name("FILE");
     addParsedOption(
         app, "--clock", options_.clock,
@@ -85,13 +75,8 @@ void SimCommand::Configure(CLI::App& app) {
         [](const std::string& v, std::string& e) { return ParsePreLevelItems(v, e); },
         "pre-level power-ups chosen before the level, placed on the board and taken from the stock")
         ->type_name("rocket,bomb,disco");
-    addParsedOption(
-        app, "--trace", options_.trace,
-        [](const std::string& v, std::string& e) -> std::optional<std::string> {
-            if (v.empty()) e = "--trace needs a file name";
-            return v.empty() ? std::nullopt : std::optional(v);
-        },
-        "write every game event to FILE, one JSON line each (docs/trace.md)")
+    addParsedOption(app, "--trace", options_.trace, fileArgument("--trace", "a file name"),
+                    "write every game event to FILE, one JSON line each (docs/trace.md)")
         ->type_name("FILE");
 }
 
