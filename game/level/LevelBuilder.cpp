@@ -27,6 +27,7 @@
 #include "game/board/TapListener.h"
 #include "game/board/TiledEditorId.h"
 #include "game/level/BorderBuilder.h"
+#include "game/level/EndLevelBonus.h"
 #include "game/level/Goal.h"
 #include "game/level/ILevelScreen.h"
 #include "game/level/ItemKinds.h"
@@ -207,6 +208,7 @@ void LevelBuilder::SceneReloadedSetups() {
     falls.set_LevelBuilder(this);
     falls.SceneReloadedSetups();
     ScoreManager::getInstance().SceneReloadedSetups(currentLevel);
+    EndLevelBonus::ServeLevel(*currentLevel);
     SpecialItem::ResetEffectsInProgress();
     ShuffleManager::getInstance().SceneReloadedSetups();
     HintManager::getInstance().SceneReloadedSetups(this);

@@ -5,10 +5,9 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/BitmapText.h"
-#include "game/level/Level.h"
-#include "game/level/LevelBuilder.h"
+#include "game/board/BoardBuilder.h"
+#include "game/board/BoardLevel.h"
 #include "game/services/GameServices.h"
-#include "game/turn/EndLevelBonus.h"
 
 namespace {
 
@@ -30,11 +29,11 @@ void ScoreManager::cleanUp() {
     LevelSlot<ScoreManager>::Drop();
 }
 
-void ScoreManager::SceneReloadedSetups(Level* level_) {
+void ScoreManager::SceneReloadedSetups(BoardLevel* level_) {
     DropBonus();
     level = level_;
     currentScore = 0;
-    stars.Reset(level ? level->stars : std::vector<int32_t>{});
+    stars.Reset(level ? level->get_Stars() : std::vector<int32_t>{});
 }
 
 void ScoreManager::set_CurrentScore(int score) {
@@ -58,8 +57,8 @@ std::string ScoreManager::FontForColour(MatchType colour) {
 }
 
 void ScoreManager::ShowGain(int amount, engine::Vec2 position, MatchType colour) const {
-    LevelBuilder* builder = level ? level->get_Builder() : nullptr;
-    engine::Node* board = builder ? builder->boardNode.get() : nullptr;
+    BoardBuilder* builder = level ? level->get_BoardBuilder() : nullptr;
+    engine::Node* board = builder ? builder->get_BoardNode() : nullptr;
     engine::Node* parent = board ? board->getParent() : nullptr;
     if (!parent) return;  // no board on screen: the total alone changes
 
@@ -76,12 +75,12 @@ void ScoreManager::ShowGain(int amount, engine::Vec2 position, MatchType colour)
 
 void ScoreManager::StartMovesLeftBonus(engine::Vec2 movesLeftPos, std::function<void()> onFinished) {
     if (bonus) return;
-    if (!level) {
+    if (!level || !bonusStarter) {
         // Nothing to convert; the screen's sequence must still go on.
         if (onFinished) onFinished();
         return;
     }
-    bonus = EndLevelBonus::Start(*level, movesLeftPos, std::move(onFinished));
+    bonus = bonusStarter(movesLeftPos, std::move(onFinished));
 }
 
 bool ScoreManager::IsBonusFinished() const { return bonus && bonus->IsFinished(); }

@@ -15,10 +15,10 @@
 
 #include "engine/core/Geometry.h"
 #include "game/board/MatchType.h"
+#include "game/turn/MovesLeftBonus.h"
 #include "game/turn/ScoreStars.h"
 
-class EndLevelBonus;
-class Level;
+class BoardLevel;
 
 template <class T>
 class LevelSlot;
@@ -38,7 +38,7 @@ public:
     static void cleanUp();
 
     // Score 0 and the level's star thresholds; any earlier bonus is dropped.
-    void SceneReloadedSetups(Level* level);
+    void SceneReloadedSetups(BoardLevel* level);
 
     int32_t get_CurrentScore() const { return currentScore; }
     // Sets the score and has the score bar redrawn.
@@ -53,7 +53,7 @@ public:
     // anything that is not a cube colour).
     static std::string FontForColour(MatchType colour);
 
-    Level* get_Level() const { return level; }
+    BoardLevel* get_Level() const { return level; }
 
     // ---- stars ----
     ScoreStars& get_Stars() { return stars; }
@@ -70,7 +70,9 @@ public:
     void StartMovesLeftBonus(engine::Vec2 movesLeftPos, std::function<void()> onFinished);
     bool IsBonusStarted() const { return bonus != nullptr; }
     bool IsBonusFinished() const;
-    const EndLevelBonus* get_Bonus() const { return bonus.get(); }
+    const MovesLeftBonus* get_Bonus() const { return bonus.get(); }
+    // How the level in play makes its bonus (set by the builder).
+    MovesLeftBonus::Starter bonusStarter;
 
     // The play screen redraws its score bar with the new total.
     std::function<void(int score)> scoreBarUpdater;
@@ -82,7 +84,7 @@ private:
     void DropBonus();
 
     int32_t currentScore = 0;
-    Level* level = nullptr;
+    BoardLevel* level = nullptr;
     ScoreStars stars;
-    std::shared_ptr<EndLevelBonus> bonus;
+    std::shared_ptr<MovesLeftBonus> bonus;
 };

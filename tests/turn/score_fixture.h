@@ -12,10 +12,10 @@
 
 #include "engine/ui/BitmapText.h"
 #include "game/board/TapListener.h"
+#include "game/level/EndLevelBonus.h"
 #include "game/level/ILevelScreen.h"
 #include "game/powerups/HorizontalRocketItem.h"
 #include "game/powerups/SpecialItem.h"
-#include "game/turn/EndLevelBonus.h"
 #include "game/turn/ScoreManager.h"
 #include "game/turn/conex/cnxFlowManager.h"
 #include "tests/board/BoardFixture.h"
@@ -68,6 +68,7 @@ protected:
         falls().SceneReloadedSetups();
         falls().StartRunning();
         ScoreManager::getInstance().SceneReloadedSetups(level.get());
+        EndLevelBonus::ServeLevel(*level);
         Level* playing = level.get();
         boardNode->schedule([playing](float dt) { playing->onFrame(dt); }, "onframe");
     }
@@ -77,7 +78,9 @@ protected:
         level->movesUsed = level->moveCount - spare;
         ScoreManager::getInstance().StartMovesLeftBonus(kMovesPos, [this] { ++finishedCalls; });
     }
-    const EndLevelBonus& bonus() const { return *ScoreManager::getInstance().get_Bonus(); }
+    const EndLevelBonus& bonus() const {
+        return dynamic_cast<const EndLevelBonus&>(*ScoreManager::getInstance().get_Bonus());
+    }
 
     // Frames until the bonus has finished; -1 when it never does.
     int runBonus(int maxFrames = 1200) {

@@ -18,12 +18,13 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "game/services/SoundManager.h"
+#include "game/turn/MovesLeftBonus.h"
 
 class Cell;
 class Grid;
 class Level;
 
-class EndLevelBonus : public std::enable_shared_from_this<EndLevelBonus> {
+class EndLevelBonus : public MovesLeftBonus, public std::enable_shared_from_this<EndLevelBonus> {
 public:
     static constexpr int kPointsPerMove = 2000;
     static constexpr float kTrailStagger = 0.2f;  // between trail starts
@@ -43,13 +44,15 @@ public:
     // Starts the bonus for the level (see the class comment). `movesLeftPos`
     // is the moves counter in the board node's parent; `onFinished` runs
     // once, at once when no move is spare.
+    // Lets the score manager start this level's bonus when the level is won.
+    static void ServeLevel(Level& level);
     static std::shared_ptr<EndLevelBonus> Start(Level& level, engine::Vec2 movesLeftPos,
                                                 std::function<void()> onFinished);
 
     // Nothing of the bonus runs any more; onFinished is not called.
-    void Cancel();
+    void Cancel() override;
 
-    bool IsFinished() const { return finished; }
+    bool IsFinished() const override { return finished; }
     // Trails launched (spare moves that found an item).
     int get_Trails() const { return trails; }
     int get_Converted() const { return converted; }

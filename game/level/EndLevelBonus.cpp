@@ -1,4 +1,4 @@
-#include "game/turn/EndLevelBonus.h"
+#include "game/level/EndLevelBonus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +48,12 @@ bool Replaceable(Cell* cell) {
 
 EndLevelBonus::EndLevelBonus(Level& level_, std::function<void()> onFinished_)
     : level(&level_), onFinished(std::move(onFinished_)) {}
+
+void EndLevelBonus::ServeLevel(Level& level) {
+    ScoreManager::getInstance().bonusStarter = [&level](Vec2 movesLeftPos, std::function<void()> onFinished) {
+        return std::shared_ptr<MovesLeftBonus>(Start(level, movesLeftPos, std::move(onFinished)));
+    };
+}
 
 std::shared_ptr<EndLevelBonus> EndLevelBonus::Start(Level& level, Vec2 movesLeftPos, std::function<void()> onFinished) {
     auto bonus = std::make_shared<EndLevelBonus>(level, std::move(onFinished));
