@@ -32,7 +32,7 @@ bool FuseCombo(Grid& grid, Cell* tapped) {
     MatchGroupPtr group = builder ? grid.GetMatch(tapped) : nullptr;
     if (!group || !group->isCombo) return false;
     engine::Ptr<Item> made = builder->CreateComboItem(group.get(), tapped->GetFrozenPosition());
-    auto* combo = dynamic_cast<ISpecialItem*>(made.get());
+    auto* combo = (made ? made->AsSpecialItem() : nullptr);
     auto* fused = dynamic_cast<IComboItem*>(made.get());
     if (!combo || !fused) {
         engine::logOnce("Grid:combo", "Grid: no combo item for a combo group; the tapped power-up fires alone");
@@ -45,7 +45,7 @@ bool FuseCombo(Grid& grid, Cell* tapped) {
         engine::Ptr<Item> part(cell->get_CurrentItem());
         fused->AddScore(part->GetScore());
         if (cell->hasBubble) cell->RemoveBubble();
-        auto* power = dynamic_cast<ISpecialItem*>(part.get());
+        auto* power = (part ? part->AsSpecialItem() : nullptr);
         if (power) power->DisplayComboHint(false);
         cell->set_CurrentItem(nullptr);
         if (power) power->MoveToComboItem(tapped);
@@ -268,7 +268,7 @@ void Grid::CreateGroupSpecialItem(Cell* cell, const MatchGroup& group) {
     engine::Ptr<Item> special =
         builder->CreateSpecialItem(group.specialItemType, group.MatchType, cell->GetFrozenPosition(), cell);
     if (!special) return;  // no class for the kind yet: the cell stays empty
-    auto* power = dynamic_cast<ISpecialItem*>(special.get());
+    auto* power = (special ? special->AsSpecialItem() : nullptr);
     if (power) power->StartAnimations();
     cell->set_CurrentItem(special.get());
     builder->setCellItemSpritePosition(cell, special.get());

@@ -23,6 +23,7 @@
 #include "game/board/ItemType.h"
 #include "game/board/MatchType.h"
 
+class ISpecialItem;
 class Cell;
 class CollectorItem;
 class FallAnimation;
@@ -67,6 +68,10 @@ public:
     virtual bool CanFall();
     virtual bool CanBeEffectedByDiscoBall();
     virtual bool IsSpecialItem();
+    // The power-up behind this item, or none: a virtual answer, because a
+    // cross-cast to the interface costs a full type walk in the match scan.
+    virtual ISpecialItem* AsSpecialItem() { return nullptr; }
+    const ISpecialItem* AsSpecialItem() const { return const_cast<Item*>(this)->AsSpecialItem(); }
     virtual bool CanBeCapturedByJelly();
     virtual bool CanBeCollectedToBlasters();
     virtual bool CanBeCollectedWithAnimation();

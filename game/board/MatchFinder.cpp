@@ -140,6 +140,6 @@ bool MatchFinder::JoinsScan(Item* item) {
     if (item == nullptr) return false;
     if (item->CanBeMatchable()) return true;
     if (!item->IsSpecialItem()) return false;
-    const auto* power = dynamic_cast<const ISpecialItem*>(item);
+    const auto* power = item->AsSpecialItem();
     return power == nullptr || power->JoinsCombos();
 }

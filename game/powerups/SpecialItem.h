@@ -42,6 +42,7 @@ public:
     void AfterPoolInit() override;
     void OnSubItemCreated() override;
     bool IsSpecialItem() override { return true; }
+    ISpecialItem* AsSpecialItem() override { return this; }
     bool CanBeCapturedByJelly() override { return false; }
     bool CanRaiseScore() override { return false; }
     // Once per frame; sets the effect off (or, when absorbed, only marks the

@@ -100,7 +100,7 @@ void HintManager::ShowGroup(const MatchGroup& group, Tally& tally) {
         if (!cell->get_HasItem()) continue;
         Item* item = cell->get_CurrentItem();
         if (comboHintsEnabled && item->IsSpecialItem() && !item->falling) {
-            if (auto* special = dynamic_cast<ISpecialItem*>(item)) {
+            if (auto* special = item->AsSpecialItem()) {
                 special->DisplayComboHint(group.isCombo);
                 comboShown = comboShown || group.isCombo;
             }
