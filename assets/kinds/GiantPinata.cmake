@@ -1,6 +1,5 @@
 # The giant pinata (goal icon): the pinata's shape in gold with a star on
 # its side.
-set(CROWN "")
 plimbo_read_fragment(SHAPE obstacles/pinata-shape.svg.frag)
 set(OUTLINE "#6b3a00")
 set(S1 "#ffc928")
