@@ -193,9 +193,10 @@ TEST(UtilSplit, KeepsNonEmptyPartsInOrder) {
 struct Screen {
     float width, height;
     engine::ResolutionPolicy policy;
-    float rate;     // expected
-    Vec2 position;  // of a root added at (0, 0)
-    float sx, sy;   // its scale
+    float rate;              // expected
+    Vec2 position;           // of a root added at (0, 0)
+    float sx, sy;            // its scale
+    float bannerX, bannerY;  // a mode-2 node's scale
 };
 
 class ScaledLayerTest : public UtilTest, public testing::WithParamInterface<Screen> {};
@@ -222,16 +223,17 @@ TEST_P(ScaledLayerTest, FitsTheDialogRootToTheScreen) {
     // Mode 2 widens the other axis of a single node.
     Ptr<Node> banner = Node::create();
     pro::ScaledLayer::adjustNodeScale(banner.get(), 2);
-    EXPECT_NEAR(banner->getScaleX(), s.rate > 1 ? s.rate : 1.f, 1e-4);
-    EXPECT_NEAR(banner->getScaleY(), s.rate < 1 ? 1.f / s.rate : 1.f, 1e-4);
+    EXPECT_NEAR(banner->getScaleX(), s.bannerX, 1e-4);
+    EXPECT_NEAR(banner->getScaleY(), s.bannerY, 1e-4);
 }
 
 using engine::ResolutionPolicy;
-INSTANTIATE_TEST_SUITE_P(Screens, ScaledLayerTest,
-                         testing::Values(Screen{720, 1600, ResolutionPolicy::ExactFit, 1.25f, {0, 128}, 1, 0.8f},
-                                         Screen{720, 1280, ResolutionPolicy::ExactFit, 1.f, {0, 0}, 1, 1},
-                                         Screen{1080, 1920, ResolutionPolicy::ExactFit, 1.f, {0, 0}, 1, 1},
-                                         Screen{900, 1280, ResolutionPolicy::ExactFit, 0.8f, {72, 0}, 0.8f, 1},
-                                         Screen{1200, 1280, ResolutionPolicy::ShowAll, 1.f, {0, 0}, 1, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScaledLayerTest,
+    testing::Values(Screen{720, 1600, ResolutionPolicy::ExactFit, 1.25f, {0, 128}, 1, 0.8f, 1.25f, 1},
+                    Screen{720, 1280, ResolutionPolicy::ExactFit, 1.f, {0, 0}, 1, 1, 1, 1},
+                    Screen{1080, 1920, ResolutionPolicy::ExactFit, 1.f, {0, 0}, 1, 1, 1, 1},
+                    Screen{900, 1280, ResolutionPolicy::ExactFit, 0.8f, {72, 0}, 0.8f, 1, 1, 1.25f},
+                    Screen{1200, 1280, ResolutionPolicy::ShowAll, 1.f, {0, 0}, 1, 1, 1, 1}));
 
 }  // namespace
