@@ -46,6 +46,8 @@ constexpr std::array<StockKey, kAddItemTypeCount> kStockKeys = {{
 
 int ClampLevel(int level) { return std::clamp(level, 1, GameManager::kLevelCount); }
 int AtLeastZero(int n) { return std::max(n, 0); }
+// The streak runs 0..kMaxStreakDay and starts over after its last day.
+int NextStreakDay(int day) { return day >= GameManager::kMaxStreakDay ? 0 : day + 1; }
 
 int SaturatingAdd(int a, int b) {
     const int64_t sum = int64_t{a} + b;
@@ -109,7 +111,6 @@ bool GameManager::reset() {
                             kLastDailyRewardTime, kLastRateLevelId, kTimeRate, kRateOk, kBgMusicOn, kSoundEffectsOn})
         store_->deleteKey(key);
     for (const StockKey& s : kStockKeys) store_->deleteKey(s.key);
-    resetFields();
     load();
     return save();
 }
@@ -123,7 +124,7 @@ void GameManager::load() {
     currentLevel = topLevel;
     lives = std::clamp(store_->getInt(kLife, kMaxLives), 0, kMaxLives);
     lastLifeTime = store_->getInt64(kLastLifeGotTime, 0);
-    loadDailyData();
+    set_StreakDay(store_->getInt(kSequenceDayCount, 0));
     boosterUnlockMask = static_cast<unsigned>(store_->getInt(kBoosterUseable, kStoredFullMask)) & kBoosterMaskBits;
     const engine::SettingsStore::Blob stars = store_->getData(kLevelStars);
     if (stars.size() == static_cast<size_t>(kLevelCount)) {
@@ -147,7 +148,7 @@ bool GameManager::flush(const char* what) {
 }
 
 void GameManager::writeAll() {
-    store_->setInt(kBoosterUseable, static_cast<int>(boosterUnlockMask));
+    writeUnlockMask();
     writeTopLevel();
     writeLifeData();
     writeLevelData();
@@ -162,6 +163,7 @@ bool GameManager::save() {
     return flush("save");
 }
 
+void GameManager::writeUnlockMask() { store_->setInt(kBoosterUseable, static_cast<int>(boosterUnlockMask)); }
 void GameManager::writeTopLevel() { store_->setInt(kTopLevel, topLevel); }
 void GameManager::writeCoin() { store_->setInt(kCoin, coins); }
 void GameManager::writeSequenceDay() { store_->setInt(kSequenceDayCount, streakDay); }
@@ -328,7 +330,7 @@ void GameManager::levelCleared(int level, int stars) {
         }
     }
     if (stars > get_LevelStars(level)) set_LevelStars(level, stars);
-    store_->setInt(kBoosterUseable, static_cast<int>(boosterUnlockMask));
+    writeUnlockMask();
     writeTopLevel();
     writeLevelData();
     flush("levelCleared");
@@ -362,11 +364,6 @@ void GameManager::addCoins(int n) {
 
 // ---- daily bonus ----
 
-void GameManager::loadDailyData() {
-    const int day = store_->getInt(kSequenceDayCount, 0);
-    streakDay = (day < 0 || day > kMaxStreakDay) ? 0 : day;
-}
-
 void GameManager::clearSequenceDay() {
     streakDay = 0;
     writeSequenceDay();
@@ -374,7 +371,7 @@ void GameManager::clearSequenceDay() {
 }
 
 void GameManager::increaseSequenceDay() {
-    streakDay = streakDay >= kMaxStreakDay ? 0 : streakDay + 1;
+    streakDay = NextStreakDay(streakDay);
     writeSequenceDay();
     flush("increaseSequenceDay");
 }
@@ -404,7 +401,7 @@ void GameManager::collectDailyBonus(int coinReward, int rockets, int bombs) {
     coins = SaturatingAdd(coins, std::max(coinReward, 0));
     set_Count(AddItemType::Rocket, SaturatingAdd(get_Count(AddItemType::Rocket), std::max(rockets, 0)));
     set_Count(AddItemType::Bomb, SaturatingAdd(get_Count(AddItemType::Bomb), std::max(bombs, 0)));
-    streakDay = streakDay >= kMaxStreakDay ? 0 : streakDay + 1;
+    streakDay = NextStreakDay(streakDay);
     store_->setInt64(kLastDailyRewardTime, getTodayTimeStamp());
     writeCoin();
     writeBoosterData();

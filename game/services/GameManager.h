@@ -161,7 +161,6 @@ public:
     void addCoins(int n);
 
     // ---- daily bonus ----
-    void loadDailyData();
     void clearSequenceDay();
     void increaseSequenceDay();
     // Local midnight of today, seconds since the epoch.
@@ -199,6 +198,7 @@ public:
     void AssertInvariants(const char* where) const;
 
 private:
+    void writeUnlockMask();
     void writeTopLevel();
     void writeLifeData();
     void writeLevelData();
