@@ -90,7 +90,11 @@ std::optional<Layer> parseLayer(const std::vector<std::string>& words, std::stri
             layer.gain = value;
         } else if (words[i] == "attack") {
             layer.attack = value;
-        } else if (words[i] == "q" && value > 0) {
+        } else if (words[i] == "q") {
+            if (value <= 0) {
+                error = "q needs a number above 0";
+                return std::nullopt;
+            }
             layer.q = value;
         } else {
             error = "unknown option \"" + words[i] + "\"";
