@@ -77,9 +77,7 @@ bool JniHost::lookupFailed() {
 }
 
 bool JniHost::cleared(const char* what) {
-    JNIEnv* e = env();
-    if (!e || !e->ExceptionCheck()) return false;
-    e->ExceptionClear();
+    if (!lookupFailed()) return false;
     engine::logOnce(std::string("jni ") + what, std::string("host: ") + what + " failed on the host side");
     return true;
 }
