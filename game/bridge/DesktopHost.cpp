@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -46,15 +47,17 @@ engine::Ptr<engine::Node> makeOverlay(const std::string& title) {
     return overlay;
 }
 
-engine::Ptr<engine::Button> makeButton(const std::string& title, engine::Vec2 at) {
+// Every overlay closes the same way: a button at the foot of its panel.
+void addCloseButton(engine::Node& panel, std::function<void()> close) {
     auto button = engine::Button::create("image/demo/button.png", "image/demo/button_down.png");
     button->setTitleFontName(kFont);
     button->setTitleFontSize(48);
     button->setTitleColor({255, 255, 255, 255});
-    button->setTitleText(title);
+    button->setTitleText(Localization::getInstance().getString("BtnClose"));
     button->setScale(0.6f);
-    button->setPosition(at);
-    return button;
+    button->setPosition({panel.getContentSize().width / 2, 60});
+    button->addClickEventListener([close = std::move(close)](engine::Widget*) { close(); });
+    panel.addChild(button);
 }
 
 }  // namespace
@@ -91,9 +94,7 @@ void DesktopHost::showRewardVideoAds(int kind) {
     const engine::Size p = panel->getContentSize();
     auto countdown = label(std::to_string(kVideoSeconds), 72, {p.width / 2, p.height / 2 + 10}, {226, 106, 24, 255});
     panel->addChild(countdown);
-    auto close = makeButton(texts.getString("BtnClose"), {p.width / 2, 60});
-    close->addClickEventListener([this](engine::Widget*) { closeOverlay(); });
-    panel->addChild(close);
+    addCloseButton(*panel, [this] { closeOverlay(); });
 
     // One tick a second; the last one reports the video watched.
     engine::Text* shown = countdown.get();
@@ -136,9 +137,7 @@ void DesktopHost::delayShowInterstitial(float delaySeconds, int kind) {
              const engine::Size p = panel->getContentSize();
              panel->addChild(
                  label(texts.getString("HostAdText"), 30, {p.width / 2, p.height / 2 + 10}, {120, 110, 150, 255}));
-             auto dismiss = makeButton(texts.getString("BtnClose"), {p.width / 2, 60});
-             dismiss->addClickEventListener([this](engine::Widget*) { closeOverlay(); });
-             panel->addChild(dismiss);
+             addCloseButton(*panel, [this] { closeOverlay(); });
              overlay_->runAction(engine::Sequence::create({engine::DelayTime::create(kInterstitialSeconds),
                                                            engine::CallFunc::create([this] { closeOverlay(); })}));
              scene->addChild(overlay_, kOverlayZ);
