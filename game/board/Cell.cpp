@@ -1,12 +1,12 @@
 #include "game/board/Cell.h"
-#include "game/board/BoardBuilder.h"
-#include "game/board/BoardLevel.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
+#include "game/board/BoardBuilder.h"
+#include "game/board/BoardLevel.h"
 #include "game/board/BubbleController.h"
 #include "game/board/CanCastShadowComponent.h"
 #include "game/board/Ext.h"

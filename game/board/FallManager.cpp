@@ -1,7 +1,6 @@
 #include "game/board/FallManager.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "engine/core/Node.h"

@@ -1,5 +1,4 @@
 #include "game/powerups/ParticleLibrary.h"
-#include "game/services/LevelSlot.h"
 
 #include <algorithm>
 #include <iterator>
@@ -9,6 +8,7 @@
 #include "game/board/BoardBuilder.h"
 #include "game/board/BoardInPlay.h"
 #include "game/board/BoardLevel.h"
+#include "game/services/LevelSlot.h"
 
 namespace {
 

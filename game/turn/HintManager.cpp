@@ -1,9 +1,6 @@
 #include "game/turn/HintManager.h"
-#include "game/services/CounterCheck.h"
-#include "game/services/LevelSlot.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/core/Sprite.h"
 #include "engine/core/SpriteFrameCache.h"
@@ -19,6 +16,8 @@
 #include "game/board/ImageLibrary.h"
 #include "game/board/Item.h"
 #include "game/board/SolidColorItem.h"
+#include "game/services/CounterCheck.h"
+#include "game/services/LevelSlot.h"
 #include "game/turn/ShuffleManager.h"
 #include "game/turn/SlowCheckTime.h"
 

@@ -1,5 +1,4 @@
 #include "game/turn/ScoreManager.h"
-#include "game/services/LevelSlot.h"
 
 #include <memory>
 
@@ -8,6 +7,7 @@
 #include "game/board/BoardBuilder.h"
 #include "game/board/BoardLevel.h"
 #include "game/services/GameServices.h"
+#include "game/services/LevelSlot.h"
 
 namespace {
 

@@ -1,9 +1,7 @@
 #include "game/turn/ShuffleManager.h"
-#include "game/services/LevelSlot.h"
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 #include "engine/core/Node.h"
 #include "game/board/BoardInPlay.h"
@@ -13,6 +11,7 @@
 #include "game/board/ListExt.h"
 #include "game/board/Mathf.h"
 #include "game/services/GameServices.h"
+#include "game/services/LevelSlot.h"
 
 ShuffleManager& ShuffleManager::getInstance() { return LevelSlot<ShuffleManager>::Get("ShuffleManager"); }
 
